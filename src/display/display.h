@@ -1,0 +1,39 @@
+// The window's event loop: shows the console's screen and feeds it keys and clicks.
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "display/window.h"
+#include "platform/clicks.h"
+#include "platform/console.h"
+
+namespace lumra {
+
+class Display {
+public:
+    explicit Display(Console& console) : console_(console) {}
+
+    // Returns when the user has closed the window.
+    void Run();
+
+private:
+    int MillisecondsToSleep() const;
+    void Handle(const SDL_Event& event);
+    void HandleButton(const SDL_MouseButtonEvent& event);
+    void Type(Key key);
+    void Send(const std::optional<Event>& event);
+    void Redraw();
+
+    Console& console_;
+    Window window_;
+    ClickMaker clicks_;
+    std::deque<Event> unsent_;                                     // waits here while the console's queue is full
+    std::unique_ptr<Video> snapshot_ = std::make_unique<Video>();  // the close question is drawn on this copy
+    bool stale_ = true;
+    bool pointerMoved_ = false;
+    bool askingToClose_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace lumra

@@ -1,0 +1,52 @@
+// The frame of every program: a start-up phase, then one loop that shows a screen and is told the next.
+// Abandoned prompts and numbered errors are caught here and nowhere else.
+#pragma once
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "kit/error_box.h"
+#include "kit/ui.h"
+
+namespace lumra {
+
+// Gives the program its console and returns its exit status.
+int RunProgram(const std::function<int(Ui&)>& program);
+
+// Runs work in which every error shows its box and is the end. Returns the exit status.
+int RunOnce(Ui& ui, Program program, const std::function<void()>& work);
+
+// Next is the program's enumeration of its screens, with a member End.
+template <class Next>
+struct Screens {
+    std::function<void()> startUp = [] {};  // any error in here ends the program
+    Next first;
+    std::function<Next(Next)> show;
+    Next afterAbandon = first;
+
+    // Called after the box of an error that is not fatal. An error in here ends the program without a second box.
+    std::function<Next(Error)> afterError;
+
+    const std::string* libraryName = nullptr;  // for the message that names it
+};
+
+// Returns the exit status.
+template <class Next>
+int RunScreens(Ui& ui, Program program, const Screens<Next>& screens) {
+    if (RunOnce(ui, program, screens.startUp) != EXIT_SUCCESS) return EXIT_FAILURE;
+    for (Next next = screens.first; next != Next::End;) {
+        try {
+            next = screens.show(next);
+        } catch (const Abandoned&) {
+            next = screens.afterAbandon;
+        } catch (const Failure& failure) {
+            HandleError(ui, program, failure.error(), screens.libraryName != nullptr ? *screens.libraryName : "");
+            if (IsFatal(program, failure.error())) return EXIT_FAILURE;
+            next = screens.afterError(failure.error());
+        }
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace lumra

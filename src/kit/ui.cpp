@@ -1,0 +1,21 @@
+#include "kit/ui.h"
+
+#include "platform/programs.h"
+
+namespace lumra {
+
+Ui::Ui(Console& console) : screen(console.video), input(console), console_(console) {
+    screen.Enter(Mode::Graphics);
+}
+
+void Ui::Call(std::string_view commandLine) {
+    RunCommand(commandLine);
+    screen.Enter(Mode::Graphics);
+}
+
+void Ui::CallOnTextScreen(std::string_view commandLine) {
+    screen.SetMode(Mode::Text);
+    Call(commandLine);
+}
+
+}  // namespace lumra

@@ -1,0 +1,38 @@
+// Turns the raw presses and releases of the mouse buttons into clicks: one press is one action.
+#pragma once
+
+#include <optional>
+
+#include "platform/event.h"
+#include "platform/shared_word.h"
+
+namespace lumra {
+
+enum class Button { Left, Right };
+
+// Times count from any fixed moment.
+class ClickMaker {
+public:
+    void Press(Button button, Point at, Duration now);
+
+    // A release ends the wait for the second button, so it may complete a click.
+    std::optional<Event> Release(Button button);
+
+    // Completes a click at once, so that a key typed after it does not overtake it.
+    std::optional<Event> Flush();
+
+    // The click that time has brought: a press whose partner did not come, or the repeat of a held button.
+    // Repeats never pile up: they are made only while a program waits for input.
+    std::optional<Event> Tick(Point pointer, Duration now, bool programWaits);
+
+    // When Tick is next worth calling.
+    std::optional<Duration> NextTick() const;
+
+private:
+    std::optional<Event> pending_;
+    Event held_;
+    Duration pressedAt_{};
+    Duration repeatAt_{};
+};
+
+}  // namespace lumra

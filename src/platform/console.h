@@ -1,0 +1,48 @@
+// The console: one block of shared memory that holds the screen, the input and the beep for all programs.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "platform/descriptor.h"
+#include "platform/event_queue.h"
+#include "platform/video.h"
+
+namespace lumra {
+
+struct Console {
+    Video video;
+    EventQueue events;
+    std::atomic<Point> pointer;
+    std::atomic<bool> pointerShown{true};
+    SharedWord beeps;
+    SharedWord windowOpen;
+
+    // Without a window time stands still: pauses are added up here instead of slept.
+    std::atomic<std::int64_t> pausedMicroseconds{0};
+
+    bool HasWindow() const { return windowOpen.Get() != 0; }
+};
+
+// A process's mapping of a console.
+class SharedConsole {
+public:
+    enum class Origin { New, Inherited };
+
+    static bool CanInherit();
+
+    // A new console is inherited by every program started afterwards. Throws std::runtime_error.
+    explicit SharedConsole(Origin origin);
+    SharedConsole(const SharedConsole&) = delete;
+    SharedConsole& operator=(const SharedConsole&) = delete;
+    ~SharedConsole();
+
+    Console& operator*() const { return *console_; }
+    Console* operator->() const { return console_; }
+
+private:
+    Descriptor created_;
+    Console* console_;
+};
+
+}  // namespace lumra

@@ -1,0 +1,39 @@
+// Whole files in the current folder, found by plain names without regard to case. Every fault throws a Failure.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumra {
+
+// A plain name has something before its extension and cannot reach outside the folder.
+bool IsPlainName(std::string_view name);
+void RequirePlainName(std::string_view name);
+
+// The name as the folder spells it; an exact match comes first.
+std::optional<std::string> FindFile(std::string_view name);
+
+std::string ReadFile(std::string_view name);
+
+// Writes in place: for output that can be made again.
+void WriteFile(std::string_view name, std::string_view bytes);
+
+enum class Sync { No, Yes };
+
+// Replaces the file whole or not at all.
+void ReplaceFile(std::string_view name, std::string_view bytes, Sync sync = Sync::No);
+
+void DeleteFile(std::string_view name);
+
+// Deletes a scratch file if it is there and can be deleted; never fails.
+void DiscardFile(std::string_view name);
+
+// The sorted names that end in the extension, such as ".scn".
+std::vector<std::string> ListFiles(std::string_view extension);
+
+std::int64_t FreeDiskSpace();
+
+}  // namespace lumra

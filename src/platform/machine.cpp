@@ -1,0 +1,39 @@
+#include "platform/machine.h"
+
+#include <fcntl.h>
+
+#include <cstdlib>
+
+#include "platform/descriptor.h"
+#include "platform/error.h"
+
+namespace lumra {
+
+std::string Setting(const char* name, std::string_view fallback) {
+    const char* value = std::getenv(name);
+    return std::string(value != nullptr && *value != '\0' ? value : fallback);
+}
+
+std::int64_t FreeMemory() {
+    return std::int64_t{sysconf(_SC_AVPHYS_PAGES)} * sysconf(_SC_PAGESIZE);
+}
+
+void SendToPrinter(std::string_view bytes) {
+    // Opening must not wait for a device that is off; writing may then take its time.
+    const std::string port = Setting("LUMRA_PRINTER", "printer.txt");
+    Descriptor printer(open(port.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666));
+    const bool sent = printer.IsOpen() && fcntl(printer.number(), F_SETFL, O_APPEND) == 0 &&
+                      WriteAll(printer.number(), bytes) && printer.Close();
+    if (!sent) throw Failure(Error::DeviceFault);
+}
+
+void PrintOnTerminal(std::string_view text) {
+    WriteAll(STDOUT_FILENO, text);
+}
+
+int ComplainOnTerminal(std::string_view line) {
+    WriteAll(STDERR_FILENO, std::string(line) + '\n');
+    return EXIT_FAILURE;
+}
+
+}  // namespace lumra

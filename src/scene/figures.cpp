@@ -1,0 +1,138 @@
+#include "scene/figures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/numbers.h"
+
+namespace lumra {
+namespace {
+
+constexpr double kMarkerRadius = 3;
+
+RealPoint Beside(RealPoint point, double right, double down = 0) {
+    return {point.x + right, point.y + down};
+}
+
+// Draws one object in one view.
+class Figure {
+public:
+    Figure(Screen& screen, const Projection& projection, View view, const SceneObject& object, const FigureStyle& style)
+        : screen_(screen), projection_(projection), view_(view), object_(object), style_(style) {}
+
+    void Draw() {
+        switch (object_.kind) {
+            case ObjectKind::Sphere: return Sphere();
+            case ObjectKind::Floor: return Floor();
+            case ObjectKind::Light:
+            case ObjectKind::ViewPoint: return Marker();
+            case ObjectKind::Polygon: return Polygon();
+            case ObjectKind::Ring: return Ring();
+            case ObjectKind::Cone: return Cone();
+            default: return;
+        }
+    }
+
+private:
+    RealPoint At(Field x) const { return projection_(view_, object_.TripleAt(x)); }
+    double Pixels(Field length) const { return std::rint(object_[length] / projection_.scale); }
+
+    void Line(RealPoint from, RealPoint to) { screen_.RealLine(from, to, style_.colour); }
+    void Circle(RealPoint centre, double radius) { screen_.Circle(centre, std::abs(radius), style_.colour); }
+
+    void Outline(const std::array<RealPoint, 4>& corners) {
+        for (std::size_t i = 0; i < corners.size(); ++i) Line(corners[i], corners[(i + 1) % corners.size()]);
+    }
+
+    void Sphere() {
+        const double radius = Pixels(Field::radius);
+        if (radius < 0) return;
+        if (style_.solidSpheres) screen_.Circles(At(Field::posX), 0, radius, Colour::Grey);
+        Circle(At(Field::posX), radius);
+    }
+
+    void Marker() {
+        if (Pixels(Field::size) < 0) return;
+        Circle(At(Field::posX), kMarkerRadius);
+        if (object_.kind == ObjectKind::ViewPoint) Line(At(Field::posX), At(Field::lookAtX));
+    }
+
+    void Polygon() { Outline({At(Field::posX), At(Field::corner2X), At(Field::corner3X), At(Field::corner4X)}); }
+
+    void Floor() {
+        if (object_[Field::gridSize] <= 0) return;
+        const float half = std::min(object_[Field::extent] / projection_.scale, style_.floorLimit);
+        const RealPoint origin = projection_(view_, {});
+        if (view_ != View::Plan) return Line(Beside(origin, -half), Beside(origin, half));
+
+        // The Plan's origin lies on the screen's diagonal, so one range serves both directions.
+        const float first = static_cast<float>(origin.x) - half;
+        const float last = static_cast<float>(origin.x) + half;
+        const float spacing = object_[Field::gridSize] / projection_.scale;
+        if (spacing <= 0.5F) {  // the lines leave no pixel between them
+            screen_.Fill(Between({Rounded(first), Rounded(first)}, {Rounded(last), Rounded(last)}), style_.colour);
+            return;
+        }
+        for (float place = first; place <= last; place += spacing) {
+            Line({first, place}, {last, place});
+            Line({place, first}, {place, last});
+        }
+    }
+
+    void Ring() {
+        // How the ring shows for each normal flag: seen along its normal it is round, otherwise a line.
+        const bool fromSide = view_ == View::Right || view_ == View::Left;
+        if (object_[Field::normalC] == 1) RingFigure(view_ == View::Plan, true);
+        if (object_[Field::normalB] == 1) RingFigure(view_ == View::Front, view_ == View::Plan);
+        if (object_[Field::normalA] == 1) RingFigure(fromSide, false);
+    }
+
+    void RingFigure(bool round, bool level) {
+        const RealPoint centre = At(Field::posX);
+        const double radius = Pixels(Field::maxRadius);
+        if (round) {
+            Circle(centre, Pixels(Field::minRadius));
+            Circle(centre, radius);
+        } else if (level) {
+            Line(Beside(centre, -radius), Beside(centre, radius));
+        } else {
+            Line(Beside(centre, 0, -radius), Beside(centre, 0, radius));
+        }
+    }
+
+    void Cone() {
+        const RealPoint base = At(Field::posX);
+        const RealPoint apex = At(Field::apexX);
+        const double baseRadius = Pixels(Field::baseRadius);
+        const double apexRadius = Pixels(Field::apexRadius);
+        if (view_ != View::Plan) {
+            return Outline({Beside(base, -baseRadius), Beside(base, baseRadius), Beside(apex, apexRadius),
+                            Beside(apex, -apexRadius)});
+        }
+        // Seen from above, the mantle hides what lies between the two radii.
+        const bool passesZero = (baseRadius < 0) != (apexRadius < 0);
+        const double inner = passesZero ? 0 : std::min(std::abs(baseRadius), std::abs(apexRadius));
+        const double outer = std::max(std::abs(baseRadius), std::abs(apexRadius));
+        for (const RealPoint centre : {base, apex}) screen_.Circles(centre, inner, outer, Colour::Grey);
+        Circle(base, baseRadius);
+        Circle(apex, apexRadius);
+    }
+
+    Screen& screen_;
+    const Projection& projection_;
+    View view_;
+    const SceneObject& object_;
+    const FigureStyle& style_;
+};
+
+}  // namespace
+
+Colour KindColour(ObjectKind kind) {
+    return static_cast<Colour>(Rounded(static_cast<int>(kind) * 0.8));
+}
+
+void DrawFigure(Screen& screen, const Projection& projection, const SceneObject& object, const FigureStyle& style) {
+    for (const View view : kViews) Figure(screen, projection, view, object, style).Draw();
+}
+
+}  // namespace lumra

@@ -1,0 +1,81 @@
+// lumrasel: lets the user choose a named colour for the program that called it.
+#include <optional>
+#include <utility>
+
+#include "kit/numbers.h"
+#include "kit/program.h"
+#include "scene/selector_files.h"
+#include "selectors/colour_table.h"
+#include "selectors/select_from_list.h"
+
+namespace lumra {
+namespace {
+
+enum class Next { ReadIndex, List, End };
+
+struct ColourSelector {
+    Ui& ui;
+    SelectionList list;
+    SelectorRequest request = {};
+    int index = 1;
+    Next showing = Next::ReadIndex;
+    std::optional<Error> lastError = {};
+};
+
+SelectionList ColourList() {
+    SelectionList list{.boxWidth = 200,
+                       .title = "Select Colours Using",
+                       .keyHelp = "Spce:-Dn L:-Up Ret:-Sel",
+                       .keyHelpColumn = 4,
+                       .nameWidth = 18,
+                       .countText = " colours remaining. ",
+                       .indexFile = "selector.def",
+                       .names = {}};
+    for (const NamedColour& colour : kColourTable) list.names.emplace_back(colour.name);
+    return list;
+}
+
+ColourTexts Answer(const Selection& selection, const Triple& requested) {
+    if (selection.escaped) return {NumberText(requested[0]), NumberText(requested[1]), NumberText(requested[2])};
+    const NamedColour& colour = kColourTable[selection.index - 1];
+    return {std::string(colour.red) + ' ', std::string(colour.green) + ' ', colour.blue};
+}
+
+Next Show(ColourSelector& selector, Next next) {
+    selector.showing = next;
+    if (next == Next::ReadIndex) {
+        selector.index = ReadListIndex(selector.list);
+        return Next::List;
+    }
+    WriteColourAnswer(Answer(SelectFromList(selector.ui, selector.list, selector.index), selector.request.colour));
+    return Next::End;
+}
+
+// The list starts again, but not for ever: an index file that cannot be read is done without,
+// and an answer that fails twice in the same way is given up.
+Next Resume(ColourSelector& selector, Error error) {
+    selector.index = 1;
+    if (selector.showing == Next::ReadIndex) return Next::List;
+    if (std::exchange(selector.lastError, error) == error) throw Failure(error);
+    return Next::ReadIndex;
+}
+
+int RunColourSelector(Ui& ui) {
+    ColourSelector selector{ui, ColourList()};
+    const auto startUp = [&] {
+        selector.request = ReadColourRequest();
+        ui.mouse = selector.request.mouse;
+    };
+    return RunScreens<Next>(ui, Program::ColourSelector,
+                            {.startUp = startUp,
+                             .first = Next::ReadIndex,
+                             .show = [&](Next next) { return Show(selector, next); },
+                             .afterError = [&](Error error) { return Resume(selector, error); }});
+}
+
+}  // namespace
+}  // namespace lumra
+
+int main() {
+    return lumra::RunProgram(lumra::RunColourSelector);
+}
