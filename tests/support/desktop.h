@@ -1,0 +1,48 @@
+// A virtual X display, for the few checks that need the real window. Time is real here, so waits poll.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/geometry.h"
+#include "support/suite.h"
+
+namespace lumra::testing {
+
+class Desktop {
+public:
+    // Programs that the folder starts from now on open their window here. The desktop is just the window's size.
+    explicit Desktop(Folder& folder, int zoom = 1);
+    ~Desktop();
+
+    // Whether the desktop's pixels spell the text at that place.
+    bool Shows(TextCell at, std::string_view text) const;
+    Rgb ColourAt(Point point) const;
+
+    // Both give up, and return false, after a generous time.
+    static bool Eventually(const std::function<bool()>& condition);
+    bool EventuallyShows(TextCell at, std::string_view text) const;
+
+    void Xdotool(const std::string& arguments) const;
+    std::string PointAt(TextCell cell) const;  // the xdotool command for it
+
+    // Straight to the window, without the delay of starting xdotool.
+    void SendKey(char key) const;
+
+    // What a window manager does when the user clicks the window's close button.
+    void AskToClose() const;
+
+private:
+    struct Connection;
+
+    Folder& folder_;
+    int zoom_;
+    pid_t server_ = 0;
+    std::unique_ptr<Connection> x_;
+};
+
+// The living processes of that name whose current folder is ours.
+std::vector<pid_t> ProcessesNamed(std::string_view prefix);
+
+}  // namespace lumra::testing
