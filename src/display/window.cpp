@@ -16,12 +16,12 @@ void Require(bool succeeded) {
 // Left to itself SDL falls back on a driver that shows nothing, and the suite would wait unseen for ever.
 void StartVideo() {
     std::string drivers;
-    if (!Setting("DISPLAY").empty()) drivers += "x11,";
-    if (!Setting("WAYLAND_DISPLAY").empty()) drivers += "wayland,";
+    if (!Setting("DISPLAY").empty()) drivers = "x11";
+    if (!Setting("WAYLAND_DISPLAY").empty()) drivers += drivers.empty() ? "wayland" : ",wayland";
     drivers = Setting("SDL_VIDEODRIVER", drivers);
     if (drivers.empty()) throw std::runtime_error("neither DISPLAY nor WAYLAND_DISPLAY is set");
 
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

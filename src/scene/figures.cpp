@@ -69,7 +69,7 @@ private:
         const float first = static_cast<float>(origin.x) - half;
         const float last = static_cast<float>(origin.x) + half;
         const float spacing = object_[Field::gridSize] / projection_.scale;
-        if (spacing <= 0.5F) {  // the lines leave no pixel between them
+        if (spacing < 1) {  // the lines leave no pixel between them
             screen_.Fill(Between({Rounded(first), Rounded(first)}, {Rounded(last), Rounded(last)}), style_.colour);
             return;
         }

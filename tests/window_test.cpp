@@ -1,0 +1,84 @@
+#include <csignal>
+
+#include "platform/programs.h"
+#include "support/desktop.h"
+#include "support/testing.h"
+
+namespace lumra::testing {
+namespace {
+
+pid_t Launch(const Folder& folder, const std::string& program) {
+    return folder.Spawn({SuiteProgramPath(program)});
+}
+
+bool NothingIsLeft() {
+    return Desktop::Eventually([] { return ProcessesNamed("lumra").empty() && ProcessesNamed("sleep").empty(); });
+}
+
+TEST(Window, MainRoadByKeysAndMouse) {
+    Folder folder;
+    Desktop desktop(folder, 2);
+    const pid_t editor = Launch(folder, "lumrascn");
+    ASSERT_TRUE(desktop.EventuallyShows({6, 1}, "Auto Scale On")) << folder.Terminal();
+    desktop.Xdotool(desktop.PointAt({29, 30}) + " key space space space");
+    ASSERT_TRUE(desktop.EventuallyShows({2, 66}, "Main Menu"));
+
+    desktop.Xdotool("type e\r3-40\rzc\r3-90\rzba\r410\r8");
+    ASSERT_TRUE(desktop.EventuallyShows({10, 5}, "aquamarine"));
+    desktop.Xdotool(desktop.PointAt({14, 8}) + " click 1 mousedown 1 sleep 0.15 mouseup 1");
+    ASSERT_TRUE(desktop.EventuallyShows({10, 5}, "blue "));
+    desktop.Xdotool("type \rzxball\r");
+    ASSERT_TRUE(desktop.EventuallyShows({25, 62}, "File Name > ball"));
+
+    desktop.Xdotool(desktop.PointAt({21, 62}) + " click 1 type b\r\b\r\b\r\r\r");
+    ASSERT_TRUE(Desktop::Eventually([&] {
+        const Rgb middle = desktop.ColourAt({320, 240});
+        return middle.blue > 200 && middle.red < 30;
+    })) << folder.Terminal();
+    desktop.Xdotool("key space z Escape BackSpace y Return");
+    EXPECT_EQ(WaitForProcess(editor), 0);
+    EXPECT_THAT(folder.Terminal(), EndsWith("LumraSCN v1.3.... Just Imagine....\n\n"));
+    EXPECT_TRUE(NothingIsLeft());
+}
+
+TEST(Window, ClosingAsksFirstAndASecondSuiteIsRefused) {
+    Folder folder;
+    Desktop desktop(folder);
+    const pid_t help = Launch(folder, "lumrahlp");
+    ASSERT_TRUE(desktop.EventuallyShows({9, 35}, "Help Menu"));
+    EXPECT_EQ(folder.Run("lumrascn"), 1);
+    EXPECT_THAT(folder.Terminal(), EndsWith("LumraSCN: already running in this folder\n"));
+
+    desktop.AskToClose();
+    ASSERT_TRUE(desktop.EventuallyShows({13, 33}, "Close LumraSCN ?"));
+    desktop.Xdotool(desktop.PointAt({29, 30}) + " key z n j");  // the Z must not reach the program
+    ASSERT_TRUE(desktop.EventuallyShows({10, 5}, "Placing The View Point"));
+    desktop.AskToClose();
+    ASSERT_TRUE(desktop.EventuallyShows({13, 33}, "Close LumraSCN ?"));
+    desktop.Xdotool(desktop.PointAt({17, 28}) + " click 1");
+    EXPECT_EQ(WaitForProcess(help), 0);
+}
+
+TEST(Window, KillingItOrTheFirstProgramLeavesNothingRunning) {
+    for (const bool killWindow : {true, false}) {
+        Folder folder;
+        Desktop desktop(folder);
+        const pid_t first = folder.Spawn({SuiteProgramPath("lumracmd"), "-c", "sleep 100 | sleep 100"});
+        ASSERT_TRUE(Desktop::Eventually([] { return ProcessesNamed("sleep").size() == 2; }));
+        kill(killWindow ? ProcessesNamed("lumradsp").at(0) : first, SIGKILL);
+        EXPECT_NE(WaitForProcess(first), 0);
+        EXPECT_TRUE(NothingIsLeft());
+    }
+}
+
+TEST(Window, NoDisplayIsOneClearLine) {
+    for (const char* display : {"", ":4242"}) {
+        Folder folder;
+        folder.Set("DISPLAY", display);
+        EXPECT_EQ(folder.Run("lumrascn"), 1);
+        EXPECT_THAT(folder.Terminal(), ::testing::MatchesRegex("LumraSCN: cannot open a window: [^\n]+\n"));
+    }
+}
+
+}  // namespace
+}  // namespace lumra::testing
