@@ -7,7 +7,7 @@
 namespace lumra {
 
 void MessageLog::PushMessage(std::string_view message) {
-    std::ranges::rotate(lines_, lines_.begin() + 1);
+    std::rotate(lines_.begin(), lines_.begin() + 1, lines_.end());
     lines_.back().assign(">.").append(message);
 }
 

@@ -62,10 +62,11 @@ Palette ChoosePalette(const Picture& picture) {
         if (Largest(widest.spread) == 0) break;
         int axis = 0;
         while (widest.spread[axis] < Largest(widest.spread)) ++axis;
-        const std::span<Cluster> upper = std::ranges::partition(
-            widest.cells, [&](const Cluster& cell) { return cell.Mean()[axis] < widest.mean[axis]; });
-        widest = GroupOf(widest.cells.first(widest.cells.size() - upper.size()));
-        groups.push_back(GroupOf(upper));
+        const std::span<Cluster> all = widest.cells;
+        const auto below = [&](const Cluster& cell) { return cell.Mean()[axis] < widest.mean[axis]; };
+        const std::size_t lower = std::partition(all.begin(), all.end(), below) - all.begin();
+        widest = GroupOf(all.first(lower));
+        groups.push_back(GroupOf(all.subspan(lower)));
     }
     std::ranges::transform(groups, palette.begin() + 1, [](const Group& group) {
         const auto level = [&](int axis) { return static_cast<std::uint8_t>(std::lrint(group.mean[axis])); };

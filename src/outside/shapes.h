@@ -9,7 +9,7 @@
 
 namespace lumra::outside {
 
-constexpr double kMiss = std::numeric_limits<double>::infinity();
+constexpr double kMiss = std::numeric_limits<double>::max();
 
 struct Ray {
     Vector origin;
