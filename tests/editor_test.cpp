@@ -64,6 +64,14 @@ TEST(Editor, MissingTitleFileEndsItAfterOneBox) {
     EXPECT_EQ(suite.Type(" ").ExitStatus(), 1);
 }
 
+TEST(Editor, MissingTitleFileLeavesTimeToSaveUnsavedWork) {
+    Suite suite{BallScene()};
+    suite.Edit().Type("k7\r");
+    DeleteFile("Plan.dat");
+    EXPECT_EQ(ShownError(suite.Type("r")), 53);
+    EXPECT_EQ(Saved(suite.Type(" ")).frameCount, 7);
+}
+
 TEST(Editor, QuitsOnlyWhenSavedAndLeavesNoScratchFile) {
     Suite suite{BallScene()};
     WriteFile("lum.tmp", "");

@@ -92,7 +92,7 @@ TEST(Frames, BevelIsRaisedOutsideAndSunkenInside) {
     DrawBevelFrame(canvas.screen, {1, 1, 7, 6});
     std::string seen;
     for (int y = 1; y <= 7; ++y, seen += ' ') {
-        for (int x = 1; x <= 8; ++x) seen += ".......gd......W"[static_cast<int>(canvas.screen.PixelAt({x, y}))];
+        for (int x = 1; x <= 8; ++x) seen += ".......gd......W"[static_cast<int>(canvas.PixelAt({x, y}))];
     }
     EXPECT_EQ(seen, "gWWWWWWd WgWWWWdd WWgddWdd WWd..Wdd WWWWWgdd Wdddddgd dddddddg ");
 }

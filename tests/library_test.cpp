@@ -107,6 +107,14 @@ TEST(LibraryManager, LibraryThatCannotBeOpenedEndsIt) {
     EXPECT_EQ(suite.Start("lumralib").Answer("folder").Type("  ").ExitStatus(), 1);
 }
 
+TEST(LibraryManager, NameFileThatCannotBeWrittenDoesNotKeepTheSceneFromTheEditor) {
+    Managing suite(WorkOn(PlacedScene()), 0);
+    DeleteFile("library.def");
+    mkdir("library.def", 0777);
+    EXPECT_FALSE(suite.Type("z ").Running());
+    EXPECT_EQ(ReadHandBack(kTarget, {}).value().scene.placedCells, PlacedScene().placedCells);
+}
+
 TEST(PlacedCells, TakeTheFirstFreeSlotAndKeepAnswersGivenBeforeEsc) {
     Managing suite(WorkOn(PlacedScene(), false), 2);
     suite.Type("b\rtree\r-7\r\x1b").Type("e");

@@ -31,7 +31,7 @@ TEST(Screen, LinesHoldBothEndsAndAreClippedAtAnySize) {
         Canvas canvas;
         canvas.screen.RealLine(c.from, c.to, kInk);
         EXPECT_EQ(canvas.Count(kInk), c.pixels);
-        EXPECT_EQ(canvas.screen.PixelAt(c.through), kInk);
+        EXPECT_EQ(canvas.PixelAt(c.through), kInk);
     }
 }
 
@@ -40,7 +40,7 @@ TEST(Screen, DashesStartAtTheFirstPointAndLeaveTheGapsAlone) {
     canvas.screen.Fill(kWholeScreen, Colour::Grey);
     canvas.screen.Line({239, 25}, {239, 40}, kInk, 0xF0F0);
     std::string seen;
-    for (int y = 25; y <= 40; ++y) seen += canvas.screen.PixelAt({239, y}) == kInk ? '#' : '.';
+    for (int y = 25; y <= 40; ++y) seen += canvas.PixelAt({239, y}) == kInk ? '#' : '.';
     EXPECT_EQ(seen, "####....####....");
     EXPECT_EQ(canvas.Count(Colour::Black), 0);
 }
@@ -52,7 +52,7 @@ TEST(Screen, RingOfCirclesIsExactlyTheSingleCircles) {
     for (int radius = 12; radius <= 60; ++radius) oneByOne.screen.Circle({30, 450}, radius, kInk);
     EXPECT_TRUE(atOnce.video->image.pixels == oneByOne.video->image.pixels);
     for (const auto& [x, drawn] : {std::pair{41, false}, {42, true}, {90, true}, {91, false}}) {
-        EXPECT_EQ(atOnce.screen.PixelAt({x, 450}) == kInk, drawn) << x;
+        EXPECT_EQ(atOnce.PixelAt({x, 450}) == kInk, drawn) << x;
     }
 }
 
@@ -62,7 +62,7 @@ TEST(Screen, HugeCircleShowsOnlyItsVisibleArc) {
     EXPECT_EQ(canvas.Count(kInk), 0);
     canvas.screen.Circle({320, 1e7 + 100}, 1e7, kInk);
     EXPECT_EQ(canvas.Count(kInk), 640);
-    EXPECT_EQ(canvas.screen.PixelAt({0, 100}), kInk);
+    EXPECT_EQ(canvas.PixelAt({0, 100}), kInk);
 }
 
 TEST(Screen, FloodFillGoesRoundCornersButNotThroughItsOwnColour) {
@@ -97,7 +97,7 @@ TEST(Screen, OnlyAChangeOfModeLosesThePicture) {
     canvas.screen.Print({5, 5}, "kept");
     canvas.screen.Enter(Mode::Graphics);
     EXPECT_EQ(canvas.screen.CharacterAt({5, 5}), 'k');
-    EXPECT_EQ(canvas.screen.cursor(), (TextCell{1, 1}));
+    EXPECT_EQ(canvas.video->image.cursor, (TextCell{1, 1}));
     canvas.screen.Enter(Mode::Picture);
     canvas.screen.Fill(kWholeScreen, kInk);
     EXPECT_EQ(canvas.Count(kInk), 320 * 200);
@@ -128,10 +128,10 @@ TEST(Clicks, HeldButtonRepeatsLikeAKeyButNeverPilesUp) {
     clicks.Press(Button::Left, {}, milliseconds(0));
     std::vector<int> times;
     for (int time = 0; time <= 1300; time += 10) {
-        const bool programWaits = time != 900;
+        const bool programWaits = time < 900 || time >= 1050;
         if (clicks.Tick({}, milliseconds(time), programWaits)) times.push_back(time);
     }
-    EXPECT_THAT(times, ElementsAre(60, 500, 700, 1100, 1300));
+    EXPECT_THAT(times, ElementsAre(60, 500, 700, 1050, 1250));
 }
 
 TEST(Clicks, TwoButtonsArriveTogetherAndTheLastOneHeldDoesNotRepeat) {

@@ -69,6 +69,16 @@ TEST(ColourSelector, BadIndexStartsAtTheFirstEntry) {
     EXPECT_EQ(suite.Type("\r").ExitStatus(), 0);
 }
 
+TEST(ColourSelector, IndexFileThatCannotBeWrittenCostsOneBoxButNotTheChoice) {
+    Suite suite;
+    StartColours(suite);
+    DeleteFile("selector.def");
+    mkdir("selector.def", 0777);
+    EXPECT_NE(ShownError(suite.Type(" \r")), 0);
+    EXPECT_EQ(suite.Type("  \r").ExitStatus(), 0);
+    EXPECT_THAT(ReadFile("lum.tmp"), StartsWith("0.0000 "));
+}
+
 TEST(ColourSelector, AnswerThatCannotBeWrittenDoesNotTrapTheUser) {
     Suite suite;
     StartColours(suite);

@@ -20,7 +20,7 @@ struct Drawing : Folder, Canvas {
     }
 
     void Expect(Colour colour, const std::vector<Point>& points) const {
-        for (const Point p : points) EXPECT_EQ(screen.PixelAt(p), colour) << p.x << "," << p.y;
+        for (const Point p : points) EXPECT_EQ(PixelAt(p), colour) << p.x << "," << p.y;
     }
 
     Work work;
@@ -92,7 +92,7 @@ TEST(Views, FloorIsAGridCutDownToTheView) {
     const auto linesAcross = [](float half, float grid) {
         const Drawing drawing({Object(ObjectKind::Floor, {}, {{extent, half}, {gridSize, grid}})});
         int lines = 0;
-        for (int x = 3; x < 236; ++x) lines += drawing.screen.PixelAt({x, 110}) == kGreen ? 1 : 0;
+        for (int x = 3; x < 236; ++x) lines += drawing.PixelAt({x, 110}) == kGreen ? 1 : 0;
         return lines;
     };
     EXPECT_EQ(linesAcross(60, 20), 7);
@@ -111,6 +111,10 @@ TEST(Views, RedrawnSphereHidesWhatIsBehindItButAHighlightDoesNot) {
     drawing.Expect(kBlue, {{154, 89}, {99, 89}});
     drawing.views.EraseAllObjects();
     EXPECT_EQ(drawing.Count(kBlue), 0);
+}
+
+TEST(Views, LargeSphereDoesNotHideItsOwnOutlineInTheNextView) {
+    Drawing({Sphere({}, 150)}).Expect(kBlue, {{119 + 144, 119 + 42}});
 }
 
 TEST(Views, GhostsShowEndValuesInTheStartKinds) {

@@ -34,7 +34,12 @@ Next Show(Editor& editor, Next screen, const std::string& commandTail) {
 Next Resume(Editor& editor, Error error) {
     editor.work.state.lastError = static_cast<int>(error);
     editor.ui.screen.Fill(kContinueButton, Colour::Grey);
-    editor.views.RedrawAllObjects();
+    try {
+        editor.views.RedrawAllObjects();
+    } catch (const Failure& failure) {
+        // Without its title files the editor ends, but not over a passing disk fault, and never with unsaved work.
+        if (editor.saved && !IsDiskFault(failure.error())) throw;
+    }
     return Next::ShowMainMenu;
 }
 

@@ -20,9 +20,9 @@ constexpr Shape kShapes[] = {
     {9, 'E', "E) Ambient Light", ObjectKind::Ambient},
 };
 
-Next Refuse(Editor& editor) {
+Next Refuse(Editor& editor, Next next = Next::RedrawAndShowMainMenu) {
     editor.ui.Beep();
-    return Next::RedrawAndShowMainMenu;
+    return next;
 }
 
 TableScan Scan(const Editor& editor) {
@@ -55,7 +55,8 @@ Next NameNewObject(Editor& editor, ObjectKind kind) {
 
 Next CreateObject(Editor& editor, ObjectKind kind, const std::string& modeTitle) {
     const TableScan scan = Scan(editor);
-    if (scan.IsFull() || (kind == ObjectKind::ViewPoint && scan.viewPointPresent)) return Refuse(editor);
+    if (scan.IsFull()) return Refuse(editor);
+    if (kind == ObjectKind::ViewPoint && scan.viewPointPresent) return Refuse(editor, Next::ShowMainMenu);
     editor.modeTitle = modeTitle;
     return NameNewObject(editor, kind);
 }

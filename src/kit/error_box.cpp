@@ -95,8 +95,6 @@ Message ErrorMessage(Program program, Error error, std::string_view libraryName)
 
 bool IsFatal(Program program, Error error) {
     const bool noFile = error == Error::FileNotFound || error == Error::BadFileName;
-    const bool diskFault = error == Error::DiskFull || error == Error::WriteProtected || error == Error::DiskNotReady ||
-                           error == Error::DiskMediaError;
     switch (program) {
         case Editor:  // it holds the only copy of unsaved work
         case HelpViewer: return false;
@@ -104,7 +102,7 @@ bool IsFatal(Program program, Error error) {
         case ColourSelector: return noFile;
         case LibraryManager: return noFile || error == Error::InputPastEnd;
         case AnimationEditor:
-        case CommandLine: return diskFault;
+        case CommandLine: return IsDiskFault(error);
         default: return true;
     }
 }

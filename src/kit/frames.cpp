@@ -5,8 +5,6 @@
 namespace lumra {
 namespace {
 
-constexpr Box kProgressBox{10, 220, 460, 40};
-
 double HalfLength(std::string_view text) {
     return static_cast<double>(text.size()) / 2;
 }

@@ -18,6 +18,8 @@ void DrawCaptionButton(Screen& screen, Box box, std::string_view caption);
 // Prints the text so that its middle stands at the column.
 void PrintCentred(Screen& screen, TextCell middle, std::string_view text);
 
+constexpr Box kProgressBox{10, 220, 460, 40};
+
 // The box with the yellow bar that shows while a file is read or written. It wipes itself however the work ends.
 class ProgressBox {
 public:

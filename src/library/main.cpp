@@ -16,11 +16,9 @@ using Entry = MenuEntry<Manager, Next>;
 
 Next StartLibraryManager(Manager& manager) {
     const std::string offered = ReadLibraryName();
-    {
-        ProgressBox progress(manager.ui.screen);
-        manager.work = ReadHandOver(HandOverTarget::LibraryManager);
-        progress.Show(1, 1);
-    }
+    manager.work = ReadHandOver(HandOverTarget::LibraryManager);
+    DrawFramedBox(manager.ui.screen, kProgressBox);
+    DrawProgressBar(manager.ui.screen, kProgressBox, 1, 1);
     manager.ui.mouse = manager.work.state.mouse;
     manager.libraryName = AnswerBox(manager.ui, {"Library Name ?", 8, offered});
     return Next::ReturnToView;
@@ -39,6 +37,7 @@ Next RunHelp(Manager& manager) {
 
 Next ReturnToEditor(Manager& manager) {
     WriteHandBack(HandOverTarget::LibraryManager, manager.work);
+    manager.nextErrorEnds = true;  // the scene is safe, and a library name is not worth keeping the user here
     WriteLibraryName(manager.libraryName);
     return Next::End;
 }
@@ -48,7 +47,7 @@ std::vector<Entry> LibraryMenu(const Manager& manager) {
     const bool named = !sceneName.empty();
     const bool hasCells = manager.cellCount > 0;
     return {
-        {{2, kNoKey, "Library Menu", Colour::White, 64}},
+        {{2, kNoKey, "Library Menu", manager.ui.screen.textColour(), 64}},
         {{4, 'A', "A) Add '" + sceneName + "'", WhiteIf(named && manager.cellCount < kMostCells)},
          named ? AddCell : nullptr},
         {{5, 'B', "B) Place Cell"}, PlaceCell},
@@ -78,7 +77,7 @@ Next ShowLibraryMenu(Manager& manager) {
 }
 
 Next RunLibraryMenu(Manager& manager) {
-    manager.lost = false;
+    manager.nextErrorEnds = false;
     const std::vector<Entry> entries = LibraryMenu(manager);
     DrawMenu(manager.ui, RowsOf(entries), kPanelFill);
     manager.ui.input.ReplaceF1(kHelpKey);
@@ -96,7 +95,7 @@ Next Show(Manager& manager, Next screen) {
 
 // When the way back to the menu fails too, as with a library that may not be read, the boxes would never end.
 Next Resume(Manager& manager, Error error) {
-    if (std::exchange(manager.lost, true)) throw Failure(error);
+    if (std::exchange(manager.nextErrorEnds, true)) throw Failure(error);
     return Next::ReturnToView;
 }
 

@@ -23,7 +23,7 @@ struct Manager {
     std::string libraryName = {};
     int cellCount = 0;
     std::int64_t librarySize = 0;
-    bool lost = false;  // an error came, and the menu has not been reached since
+    bool nextErrorEnds = false;
 };
 
 constexpr PanelFill kPanelFill = PanelFill::Narrow;

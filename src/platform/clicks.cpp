@@ -8,6 +8,7 @@ namespace {
 constexpr Duration kTogether = std::chrono::milliseconds(60);
 constexpr Duration kRepeatDelay = std::chrono::milliseconds(500);
 constexpr Duration kRepeatPeriod = std::chrono::milliseconds(200);
+constexpr Duration kRetryPeriod = std::chrono::milliseconds(10);
 
 bool& FlagOf(Event& event, Button button) {
     return button == Button::Left ? event.left : event.right;
@@ -38,7 +39,7 @@ std::optional<Event> ClickMaker::Flush() {
 std::optional<Event> ClickMaker::Tick(Point pointer, Duration now, bool programWaits) {
     if (pending_) return now >= pressedAt_ + kTogether ? Flush() : std::nullopt;
     if (held_.IsEmpty() || now < repeatAt_) return std::nullopt;
-    repeatAt_ = now + kRepeatPeriod;
+    repeatAt_ = now + (programWaits ? kRepeatPeriod : kRetryPeriod);
     held_.pointer = pointer;
     return programWaits ? std::optional(held_) : std::nullopt;
 }

@@ -35,6 +35,11 @@ private:
     Error error_;
 };
 
+constexpr bool IsDiskFault(Error error) {
+    return error == Error::DiskFull || error == Error::WriteProtected || error == Error::DiskNotReady ||
+           error == Error::DiskMediaError;
+}
+
 Error ErrorFromErrno(int code);
 
 }  // namespace lumra

@@ -85,10 +85,6 @@ void Screen::Span(int y, int left, int right, Colour colour) {
     std::memset(&image_.characters[y / kGlyphHeight][firstCell], ' ', right / kGlyphWidth - firstCell + 1);
 }
 
-Colour Screen::PixelAt(Point point) const {
-    return Holds(point) ? image_.pixels[point.y][point.x] : Colour::Black;
-}
-
 void Screen::SetPixel(Point point, Colour colour) {
     Plot(point, colour);
     signal_.Changed();

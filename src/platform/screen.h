@@ -22,7 +22,6 @@ public:
     void Clear();
     void SetPalette(const Palette& palette);
 
-    Colour PixelAt(Point point) const;
     void SetPixel(Point point, Colour colour);
     void SetPixelRow(Point start, std::span<const Colour> colours);
     void Fill(Box box, Colour colour);
@@ -50,7 +49,6 @@ public:
     // A cell that was painted over, or printed in black, reads as a blank.
     char CharacterAt(TextCell at) const;
 
-    TextCell cursor() const { return image_.cursor; }
     void MoveCursor(TextCell to) { image_.cursor = to; }
     Colour textColour() const { return textColour_; }
     void SetTextColour(Colour colour) { textColour_ = colour; }

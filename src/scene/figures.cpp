@@ -20,6 +20,21 @@ public:
     Figure(Screen& screen, const Projection& projection, View view, const SceneObject& object, const FigureStyle& style)
         : screen_(screen), projection_(projection), view_(view), object_(object), style_(style) {}
 
+    void HideWhatIsBehind() {
+        if (object_.kind == ObjectKind::Sphere && style_.solidSpheres && Pixels(Field::radius) >= 0) {
+            screen_.Circles(At(Field::posX), 0, Pixels(Field::radius), Colour::Grey);
+        }
+        if (object_.kind == ObjectKind::Cone && view_ == View::Plan) {
+            // Seen from above, the mantle covers what lies between the two radii.
+            const double base = Pixels(Field::baseRadius);
+            const double apex = Pixels(Field::apexRadius);
+            const double inner = (base < 0) != (apex < 0) ? 0 : std::min(std::abs(base), std::abs(apex));
+            const double outer = std::max(std::abs(base), std::abs(apex));
+            for (const Field centre : {Field::posX, Field::apexX})
+                screen_.Circles(At(centre), inner, outer, Colour::Grey);
+        }
+    }
+
     void Draw() {
         switch (object_.kind) {
             case ObjectKind::Sphere: return Sphere();
@@ -45,10 +60,7 @@ private:
     }
 
     void Sphere() {
-        const double radius = Pixels(Field::radius);
-        if (radius < 0) return;
-        if (style_.solidSpheres) screen_.Circles(At(Field::posX), 0, radius, Colour::Grey);
-        Circle(At(Field::posX), radius);
+        if (Pixels(Field::radius) >= 0) Circle(At(Field::posX), Pixels(Field::radius));
     }
 
     void Marker() {
@@ -109,11 +121,6 @@ private:
             return Outline({Beside(base, -baseRadius), Beside(base, baseRadius), Beside(apex, apexRadius),
                             Beside(apex, -apexRadius)});
         }
-        // Seen from above, the mantle hides what lies between the two radii.
-        const bool passesZero = (baseRadius < 0) != (apexRadius < 0);
-        const double inner = passesZero ? 0 : std::min(std::abs(baseRadius), std::abs(apexRadius));
-        const double outer = std::max(std::abs(baseRadius), std::abs(apexRadius));
-        for (const RealPoint centre : {base, apex}) screen_.Circles(centre, inner, outer, Colour::Grey);
         Circle(base, baseRadius);
         Circle(apex, apexRadius);
     }
@@ -132,6 +139,8 @@ Colour KindColour(ObjectKind kind) {
 }
 
 void DrawFigure(Screen& screen, const Projection& projection, const SceneObject& object, const FigureStyle& style) {
+    // A large figure reaches into the other views, where it must not hide its own outline.
+    for (const View view : kViews) Figure(screen, projection, view, object, style).HideWhatIsBehind();
     for (const View view : kViews) Figure(screen, projection, view, object, style).Draw();
 }
 

@@ -1,5 +1,4 @@
 // lumrasel: lets the user choose a named colour for the program that called it.
-#include <optional>
 #include <utility>
 
 #include "kit/numbers.h"
@@ -18,8 +17,8 @@ struct ColourSelector {
     SelectionList list;
     SelectorRequest request = {};
     int index = 1;
-    Next showing = Next::ReadIndex;
-    std::optional<Error> lastError = {};
+    bool indexFileFailed = false;
+    int answerAttempts = 0;
 };
 
 SelectionList ColourList() {
@@ -42,22 +41,26 @@ ColourTexts Answer(const Selection& selection, const Triple& requested) {
 }
 
 Next Show(ColourSelector& selector, Next next) {
-    selector.showing = next;
     if (next == Next::ReadIndex) {
         selector.index = ReadListIndex(selector.list);
         return Next::List;
     }
-    WriteColourAnswer(Answer(SelectFromList(selector.ui, selector.list, selector.index), selector.request.colour));
+    const Selection selection = SelectFromList(selector.ui, selector.list, selector.index);
+    if (!std::exchange(selector.indexFileFailed, true)) {
+        WriteListIndex(selector.list, selection.index);
+        selector.indexFileFailed = false;
+        selector.index = selection.index;
+    }
+    ++selector.answerAttempts;
+    WriteColourAnswer(Answer(selection, selector.request.colour));
     return Next::End;
 }
 
-// The list starts again, but not for ever: an index file that cannot be read is done without,
-// and an answer that fails twice in the same way is given up.
-Next Resume(ColourSelector& selector, Error error) {
-    selector.index = 1;
-    if (selector.showing == Next::ReadIndex) return Next::List;
-    if (std::exchange(selector.lastError, error) == error) throw Failure(error);
-    return Next::ReadIndex;
+// The list starts again, but not for ever: an index file that fails is done without,
+// and an answer that fails twice is given up.
+Next Resume(const ColourSelector& selector, Error error) {
+    if (selector.answerAttempts == 2) throw Failure(error);
+    return Next::List;
 }
 
 int RunColourSelector(Ui& ui) {

@@ -26,7 +26,9 @@ void ChooseMaterial(Ui& ui) {
     ui.mouse = ReadMaterialRequest().mouse;
     const std::vector<Material> materials = AllMaterials();
     const SelectionList list = MaterialList(materials);
-    SceneObject chosen = materials[SelectFromList(ui, list, ReadListIndex(list)).index - 1].values;
+    const int index = SelectFromList(ui, list, ReadListIndex(list)).index;
+    WriteListIndex(list, index);
+    SceneObject chosen = materials[index - 1].values;
     if (chosen.HasTexture(Field::checker)) {
         chosen[Field::checkerSize] =
             NumberValue(KeyboardAnswerBox(ui, KeyboardBoxForm::MaterialSelector, {"Checker Size ?", 3, "5"}));

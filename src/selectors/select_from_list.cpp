@@ -52,6 +52,10 @@ int ReadListIndex(const SelectionList& list) {
     return index >= 1 && index <= Count(list) ? index : 1;
 }
 
+void WriteListIndex(const SelectionList& list, int index) {
+    SaveItems(list.indexFile, index);
+}
+
 Selection SelectFromList(Ui& ui, const SelectionList& list, int index) {
     const Box box{20, 85, list.boxWidth, 110};
     DrawFramedBox(ui.screen, box);
@@ -63,7 +67,6 @@ Selection SelectFromList(Ui& ui, const SelectionList& list, int index) {
 
     ui.screen.Fill(box, Colour::Grey);
     if (ui.mouse) ui.screen.Fill(kClickPad.box, Colour::Grey);
-    SaveItems(list.indexFile, selection.index);
     return selection;
 }
 

@@ -27,8 +27,8 @@ struct Selection {
 
 // An index outside the list gives 1.
 int ReadListIndex(const SelectionList& list);
+void WriteListIndex(const SelectionList& list, int index);
 
-// Rewrites the index file however the screen is left.
 Selection SelectFromList(Ui& ui, const SelectionList& list, int index);
 
 }  // namespace lumra

@@ -55,6 +55,8 @@ inline std::string AnswerLine(const Suite& suite) {
 struct Canvas {
     Canvas() { screen.SetMode(Mode::Graphics); }
 
+    Colour PixelAt(Point point) const { return video->image.pixels[point.y][point.x]; }
+
     int Count(Colour colour) const {
         int count = 0;
         for (const auto& row : video->image.pixels) count += static_cast<int>(std::ranges::count(row, colour));
