@@ -49,6 +49,21 @@ TEST(Interpreter, KeysReachTheCommandAndUnreadOnesStayForTheNextProgram) {
     EXPECT_THAT(suite.Text(), EndsWith("end\n"));
 }
 
+TEST(Interpreter, UnreadKeysComeBackAsTypedNotAsTheTerminalEditedThem) {
+    Suite suite;
+    WriteFile("wait.bat",
+              "echo off\nprintf ready; until [ -e go ]; do sleep 0.01; done\npause\npause\npause\necho end\n");
+    suite.Interpret("wait").AwaitText("ready").TypeAhead("z\by").AwaitText("readyy");
+    WriteFile("go", "");
+    EXPECT_THAT(suite.Settle().Text(), EndsWith("end\n"));
+}
+
+TEST(Interpreter, SecondCtrlCKillsACommandThatIgnoresTheFirst) {
+    Suite suite;
+    suite.Interpret("trap '' INT; printf deaf; sleep 100").AwaitText("deaf").TypeAhead("\3\3").Settle();
+    EXPECT_FALSE(suite.Running());
+}
+
 TEST(Interpreter, CtrlCStopsTheBatchFileButNotThePrompt) {
     Suite suite;
     WriteFile("long.bat", "echo off\nprintf 'working\\n'; exec sleep 100\necho never\n");

@@ -179,6 +179,11 @@ TEST(Viewer, PlaysTheFramesThatExistRoundAndRound) {
     suite.Send({});
     EXPECT_EQ(colourAt({320, 240}), first);
     EXPECT_EQ(suite.Click({1, 1}).ExitStatus(), 0);
+
+    WriteFile("a0.v", "compiled again, but not traced");
+    std::filesystem::last_write_time("a0.gif", std::filesystem::last_write_time("a0.v") - std::chrono::seconds(1));
+    suite.Start("lumravue");
+    EXPECT_EQ(colourAt({320, 240}), last);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(Window, MainRoadByKeysAndMouse) {
 
     desktop.Xdotool("type e\r3-40\rzc\r3-90\rzba\r410\r8");
     ASSERT_TRUE(desktop.EventuallyShows({10, 5}, "aquamarine"));
-    desktop.Xdotool(desktop.PointAt({14, 8}) + " click 1 mousedown 1 sleep 0.15 mouseup 1");
+    desktop.Xdotool(desktop.PointAt({14, 8}) + " click 1 mousedown 1 sleep 0.1 mouseup 1");
     ASSERT_TRUE(desktop.EventuallyShows({10, 5}, "blue "));
     desktop.Xdotool("type \rzxball\r");
     ASSERT_TRUE(desktop.EventuallyShows({25, 62}, "File Name > ball"));

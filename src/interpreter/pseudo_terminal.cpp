@@ -5,7 +5,10 @@
 #include <pty.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
+#include <csignal>
+#include <span>
 
 #include "platform/error.h"
 #include "platform/programs.h"
@@ -70,40 +73,78 @@ private:
     Descriptor theirs_;
 };
 
-// Returns whether Ctrl-C was among the keys; the terminal itself turns it into a signal.
-bool ForwardKeys(EventQueue& events, const PseudoTerminal& terminal) {
-    bool interrupted = false;
-    while (const std::optional<Event> event = events.Take()) {
-        if (IsCharacter(event->key) && !terminal.Send(static_cast<char>(event->key))) {
-            events.PutBack(*event);
-            break;
+// What the terminal holds after these keys, once it has done its line editing.
+std::string AsEdited(std::span<const Event> keys) {
+    std::string text;
+    for (const Event& event : keys) {
+        if (event.key == kBackspace) {
+            if (!text.empty() && text.back() != '\n') text.pop_back();
+        } else if (IsCharacter(event.key)) {
+            text += event.key == kEnter ? '\n' : static_cast<char>(event.key);
         }
-        interrupted |= event->key == kCtrlC;
     }
-    return interrupted;
+    return text;
 }
 
-void KeepUnreadKeys(Console& console, const std::string& keys) {
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
-        console.events.PutBack({.key = *key == '\n' ? kEnter : *key, .pointer = console.pointer});
+// Passes the user's keys to a running command, and remembers them in case it never reads them.
+class KeyRelay {
+public:
+    KeyRelay(EventQueue& events, const PseudoTerminal& terminal, pid_t command)
+        : events_(events), terminal_(terminal), command_(command) {}
+
+    bool interrupted() const { return interrupted_; }
+
+    void Forward() {
+        while (const std::optional<Event> event = events_.Take()) {
+            if (event->key == kNoKey) continue;
+            if (IsCharacter(event->key) && !terminal_.Send(static_cast<char>(event->key)))
+                return events_.PutBack(*event);
+            if (event->key == kCtrlC) Interrupt();
+            if (keys_.size() == kMostRemembered) keys_.erase(keys_.begin());
+            keys_.push_back(*event);
+        }
     }
-}
+
+    // The keys go back as they were typed: the longest run up to the last that explains what is left unread.
+    void GiveBackUnread() {
+        const std::string unread = terminal_.UnreadKeys();
+        std::span<const Event> keys = keys_;
+        while (!keys.empty() && AsEdited(keys) != unread) keys = keys.subspan(1);
+        std::for_each(keys.rbegin(), keys.rend(), [this](const Event& key) { events_.PutBack(key); });
+    }
+
+private:
+    static constexpr std::size_t kMostRemembered = 4096;  // as much as a terminal holds
+
+    // The terminal itself turns Ctrl-C into a signal. A command that ignores it is killed by a second in a row,
+    // since it would otherwise keep the user from an unsaved scene.
+    void Interrupt() {
+        interrupted_ = true;
+        if (!keys_.empty() && keys_.back().key == kCtrlC) kill(-command_, SIGKILL);
+    }
+
+    EventQueue& events_;
+    const PseudoTerminal& terminal_;
+    pid_t command_;
+    std::vector<Event> keys_;
+    bool interrupted_ = false;
+};
 
 }  // namespace
 
 Outcome RunOnPseudoTerminal(Console& console, Teletype& output, const std::vector<std::string>& arguments) {
     const PseudoTerminal terminal(SizeOf(console.video.image.mode).textRows);
     const pid_t command = StartProcess(arguments, terminal.commandEnd());
-    bool interrupted = false;
+    KeyRelay keys(console.events, terminal, command);
     while (waitpid(command, nullptr, WNOHANG) == 0) {
-        interrupted |= ForwardKeys(console.events, terminal);
+        keys.Forward();
         output.Print(terminal.Receive(kGlance));
     }
     // Something that the command left running may print for ever; a terminal holds far less than this.
     constexpr int kLastPieces = 64;
     for (int piece = 0; piece < kLastPieces; ++piece) output.Print(terminal.Receive({}));
-    KeepUnreadKeys(console, terminal.UnreadKeys());
-    return interrupted ? Outcome::Interrupted : Outcome::Finished;
+    keys.GiveBackUnread();
+    return keys.interrupted() ? Outcome::Interrupted : Outcome::Finished;
 }
 
 }  // namespace lumra

@@ -25,7 +25,9 @@ std::vector<std::string> ListedPictures() {
     for (const std::string_view line : SplitLines(batch)) {
         const std::vector<std::string> words = SplitAtBlanks(line);
         if (words.size() != 2 || !LowerCase(words[1]).ends_with(kBatchExtension)) continue;
-        names.push_back(words[1].substr(0, words[1].size() - kBatchExtension.size()) + ".gif");
+        const std::string stem = words[1].substr(0, words[1].size() - kBatchExtension.size());
+        // A picture from before its scene text shows an earlier compile.
+        if (IsPlainName(stem) && !IsOlder(stem + ".gif", stem + ".v")) names.push_back(stem + ".gif");
     }
     return names;
 }

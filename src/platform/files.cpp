@@ -51,7 +51,8 @@ std::string ExistingName(std::string_view name) {
     return *found;
 }
 
-std::string NameToWrite(std::string_view name) {
+// What the file is called in the folder, or would be called once created.
+std::string FolderName(std::string_view name) {
     return FindFile(name).value_or(LowerCase(name));
 }
 
@@ -112,12 +113,12 @@ std::string ReadFile(std::string_view name) {
 }
 
 void WriteFile(std::string_view name, std::string_view bytes) {
-    Descriptor file = Open(NameToWrite(name), O_WRONLY | O_CREAT | O_TRUNC);
+    Descriptor file = Open(FolderName(name), O_WRONLY | O_CREAT | O_TRUNC);
     Require(WriteAll(file.number(), bytes) && file.Close());
 }
 
 void ReplaceFile(std::string_view name, std::string_view bytes, Sync sync) {
-    const std::string target = NameToWrite(name);
+    const std::string target = FolderName(name);
     const std::string scratch = target + kScratchMark;
     unlink(scratch.c_str());  // a killed program may have left one
     try {
@@ -140,12 +141,20 @@ void DeleteFile(std::string_view name) {
 
 void DiscardFile(std::string_view name) {
     try {
-        const std::string target = NameToWrite(name);
+        const std::string target = FolderName(name);
         unlink(target.c_str());
         unlink((target + kScratchMark).c_str());
     } catch (const Failure&) {
         // A file that cannot even be looked up stays where it is.
     }
+}
+
+bool IsOlder(std::string_view name, std::string_view than) {
+    struct stat first {};
+    struct stat second {};
+    return stat(FolderName(name).c_str(), &first) == 0 && stat(FolderName(than).c_str(), &second) == 0 &&
+           std::pair(first.st_mtim.tv_sec, first.st_mtim.tv_nsec) <
+               std::pair(second.st_mtim.tv_sec, second.st_mtim.tv_nsec);
 }
 
 std::vector<std::string> ListFiles(std::string_view extension) {

@@ -31,6 +31,9 @@ void DeleteFile(std::string_view name);
 // Deletes a scratch file if it is there and can be deleted; never fails.
 void DiscardFile(std::string_view name);
 
+// False when either file is missing.
+bool IsOlder(std::string_view name, std::string_view than);
+
 // The sorted names that end in the extension, such as ".scn".
 std::vector<std::string> ListFiles(std::string_view extension);
 
