@@ -157,7 +157,7 @@ std::vector<Command> CommandTable(DisplaySettings& display, EditorState& state) 
 }  // namespace
 
 Next RunHelp(Cli& cli) {
-    cli.ui.RunHelp();
+    cli.ui.Call(kHelpCommand);
     return Next::LoopStart;
 }
 

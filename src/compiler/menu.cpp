@@ -55,7 +55,7 @@ Next Toggle(Compiler& compiler) {
 }
 
 Next RunHelp(Compiler& compiler) {
-    compiler.ui.RunHelp();
+    compiler.ui.Call(kHelpCommand);
     return Next::CompilerMenu;
 }
 

@@ -49,7 +49,7 @@ Next RunCompiler(Editor& editor) {
 }
 
 Next RunHelp(Editor& editor) {
-    Call(editor, "lumrahlp.exe");
+    Call(editor, kHelpCommand);
     return Next::RedrawAndShowMainMenu;
 }
 

@@ -20,7 +20,6 @@ public:
     // Runs a command line, waits, and sees to it that the graphics screen is active again.
     void Call(std::string_view commandLine);
     void CallOnTextScreen(std::string_view commandLine);
-    void RunHelp() { Call("lumrahlp.exe"); }
 
     Screen screen;
     Input input;
@@ -32,6 +31,7 @@ private:
 
 // F1 reads as this in the programs that offer help.
 constexpr char kHelpKey = '!';
+constexpr std::string_view kHelpCommand = "lumrahlp.exe";
 
 // Thrown when the user backs out of a prompt; the program's loop catches it.
 struct Abandoned {};

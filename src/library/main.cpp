@@ -31,7 +31,7 @@ Next ViewObjects(Manager& manager) {
 }
 
 Next RunHelp(Manager& manager) {
-    manager.ui.RunHelp();
+    manager.ui.Call(kHelpCommand);
     return Next::ReturnToView;
 }
 

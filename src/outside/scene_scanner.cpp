@@ -6,10 +6,11 @@ namespace lumra::outside {
 
 bool SceneScanner::AtEnd() {
     for (; !rest_.empty(); rest_.remove_prefix(1)) {
-        if (rest_.starts_with("//"))
+        if (rest_.starts_with("//")) {
             rest_.remove_prefix(std::min(rest_.find('\n'), rest_.size() - 1));
-        else if (std::string_view(" \t\r\n=;").find(rest_.front()) == std::string_view::npos)
+        } else if (std::string_view(" \t\r\n=;").find(rest_.front()) == std::string_view::npos) {
             return false;
+        }
         if (rest_.front() == '\n') ++line_;
     }
     return true;

@@ -1,6 +1,4 @@
 // lumrasel: lets the user choose a named colour for the program that called it.
-#include <utility>
-
 #include "kit/numbers.h"
 #include "kit/program.h"
 #include "scene/selector_files.h"
@@ -46,7 +44,8 @@ Next Show(ColourSelector& selector, Next next) {
         return Next::List;
     }
     const Selection selection = SelectFromList(selector.ui, selector.list, selector.index);
-    if (!std::exchange(selector.indexFileFailed, true)) {
+    if (!selector.indexFileFailed) {
+        selector.indexFileFailed = true;  // stays so if the write throws
         WriteListIndex(selector.list, selection.index);
         selector.indexFileFailed = false;
         selector.index = selection.index;
