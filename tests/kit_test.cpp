@@ -178,6 +178,53 @@ TEST(AnswerBox, KeypadTypesBothButtonsAcceptAndTheRightOneAbandons) {
     EXPECT_THAT(suite.Type("k").Click({16, 11}).Click({20, 8}).Entry(13), EndsWith("Frames( 6 )"));
 }
 
+// In each case something that would take the second click comes to stand under the pointer.
+TEST(Dialogues, DoubleClickAndRepeatsNeverLandOnTheNextOne) {
+    const auto left = [](TextCell cell) { return Event{.left = true, .pointer = Suite::MiddleOf(cell)}; };
+    for (auto [keys, click, stillShown] : std::vector<std::tuple<std::string, Event, std::string>>{
+             {"", left({9, 62}), "Select Item"},
+             {"", left({17, 62}), "Directory Of"},
+             {"f", left({7, 62}), "Edit Label 10"},
+             {"f 5\r", left({3, 62}), "Set Ring Position"},
+             {"f 5\r1", left({25, 62}), "Edit Label 5"},
+             {"i 7\r0", left({25, 62}), "Anim Sphere"},
+             {"h 6\r", left({20, 8}), "Copy Distance Y ?"},
+             {"wnone", left({20, 8}), "File Not Found Error"},
+             {"wnone\r", left({9, 62}), "Main Menu"},
+             {"y", left({17, 62}), "Redraw Screen"},
+             {"j\r", left({20, 62}), "Redraw Screen"},
+             {"vglobal color\r", {.right = true}, "Colors Changed"},
+         }) {
+        SCOPED_TRACE(keys + " " + stillShown);
+        Scene scene = FullScene();
+        scene.startTable[50] = {};  // room for a copy
+        Suite suite{scene};
+        click.dialogue = suite.Edit().Type(keys).image().dialogue;
+        const std::string next = suite.Send(click).Text();
+        EXPECT_THAT(next, HasSubstr(stillShown));
+        EXPECT_EQ(suite.Send(click).Send(click).Text(), next);
+    }
+}
+
+TEST(Dialogues, DoubleClickCountsTwiceWhereTheDialogueStays) {
+    Suite suite{BallScene()};
+    EXPECT_EQ(AnswerLine(suite.Edit().Type("k").DoubleClick({14, 5})), "11");
+    EXPECT_THAT(suite.Type("\rf 1\r").DoubleClick({27, 62}).Entry(2), EndsWith("Edit Label 3"));
+    EXPECT_THAT(suite.Type("8").DoubleClick({14, 8}).From({10, 5}), StartsWith("blue "));
+}
+
+TEST(Dialogues, MenuTakesAClickMadeWhileItsAnswerBoxPausesButNotOneHeldSinceBefore) {
+    Suite suite{BallScene()};
+    const DialogueNumber beforeTheBox = suite.Edit().image().dialogue;
+    const DialogueNumber afterTheBox = suite.Type("k").image().dialogue + 1;
+    const auto clickLoad = [&](DialogueNumber dialogue) {
+        return suite.Send({.left = true, .pointer = Suite::MiddleOf({19, 62}), .dialogue = dialogue}).Text();
+    };
+    suite.Type("\r");
+    EXPECT_THAT(clickLoad(beforeTheBox), Not(HasSubstr("Filename ?")));
+    EXPECT_THAT(clickLoad(afterTheBox), HasSubstr("Filename ?"));
+}
+
 TEST(Menus, WithoutAMouseKeyLettersShowAndClicksDoNothing) {
     Suite suite{BallScene()};
     EXPECT_EQ(suite.Edit().Entry(3), "   Place Floor");

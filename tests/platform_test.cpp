@@ -113,11 +113,11 @@ TEST(Font, EveryPrintableCharacterHasItsOwnGlyph) {
 TEST(Clicks, ShortAndLongPressesAreEachOneClickWhereTheyWereMade) {
     const Event click{.left = true, .pointer = {5, 6}};
     ClickMaker clicks;
-    clicks.Press(Button::Left, {5, 6}, milliseconds(0));
+    clicks.Press(Button::Left, {5, 6}, 0, milliseconds(0));
     EXPECT_EQ(clicks.Release(Button::Left), click);
     EXPECT_EQ(clicks.NextTick(), std::nullopt);
 
-    clicks.Press(Button::Left, {5, 6}, milliseconds(1000));
+    clicks.Press(Button::Left, {5, 6}, 0, milliseconds(1000));
     EXPECT_EQ(clicks.Tick({9, 9}, milliseconds(1060), true), click);
     EXPECT_EQ(clicks.Tick({9, 9}, milliseconds(1300), true), std::nullopt);
     EXPECT_EQ(clicks.Release(Button::Left), std::nullopt);
@@ -125,7 +125,7 @@ TEST(Clicks, ShortAndLongPressesAreEachOneClickWhereTheyWereMade) {
 
 TEST(Clicks, HeldButtonRepeatsLikeAKeyButNeverPilesUp) {
     ClickMaker clicks;
-    clicks.Press(Button::Left, {}, milliseconds(0));
+    clicks.Press(Button::Left, {}, 0, milliseconds(0));
     std::vector<int> times;
     for (int time = 0; time <= 1300; time += 10) {
         const bool programWaits = time < 900 || time >= 1050;
@@ -136,11 +136,45 @@ TEST(Clicks, HeldButtonRepeatsLikeAKeyButNeverPilesUp) {
 
 TEST(Clicks, TwoButtonsArriveTogetherAndTheLastOneHeldDoesNotRepeat) {
     ClickMaker clicks;
-    clicks.Press(Button::Right, {}, milliseconds(0));
+    clicks.Press(Button::Right, {}, 0, milliseconds(0));
     EXPECT_EQ(clicks.Tick({}, milliseconds(40), true), std::nullopt);
-    clicks.Press(Button::Left, {}, milliseconds(50));
+    clicks.Press(Button::Left, {}, 0, milliseconds(50));
     EXPECT_EQ(clicks.Release(Button::Left), (Event{.left = true, .right = true}));
     EXPECT_EQ(clicks.Tick({}, milliseconds(2000), true), std::nullopt);
+}
+
+TEST(Clicks, ButtonThatJoinsAHeldOneIsBothHoweverLate) {
+    for (const auto& [first, second] : {std::pair{Button::Left, Button::Right}, {Button::Right, Button::Left}}) {
+        ClickMaker clicks;
+        clicks.Press(first, {}, 1, milliseconds(0));
+        EXPECT_FALSE(clicks.Tick({}, milliseconds(2000), true).value_or(Event{}).right);  // nothing is cancelled yet
+        clicks.Press(second, {}, 2, milliseconds(2000));
+        EXPECT_EQ(clicks.Release(first), (Event{.left = true, .right = true, .dialogue = 1}));
+        EXPECT_EQ(clicks.Release(second), std::nullopt);
+    }
+}
+
+TEST(Clicks, DoubleClickAndRepeatsAreMeantForTheDialogueOfTheFirstPress) {
+    struct Case {
+        Button button;
+        Point at;
+        int time;
+        DialogueNumber meantFor;
+    };
+    ClickMaker clicks;
+    DialogueNumber shown = 0;
+    for (const Case& c : std::vector<Case>{{Button::Left, {50, 50}, 0, 1},
+                                           {Button::Left, {52, 49}, 490, 1},
+                                           {Button::Left, {52, 49}, 700, 1},
+                                           {Button::Left, {52, 49}, 1210, 4},
+                                           {Button::Left, {52, 65}, 1300, 5},
+                                           {Button::Right, {52, 65}, 1400, 6},
+                                           {Button::Right, {52, 65}, 1500, 6}}) {
+        clicks.Press(c.button, c.at, ++shown, milliseconds(c.time));
+        EXPECT_EQ(clicks.Release(c.button).value().dialogue, c.meantFor) << c.time;
+    }
+    clicks.Press(Button::Left, {}, 9, milliseconds(3000));
+    for (const int time : {3060, 3500}) EXPECT_EQ(clicks.Tick({}, milliseconds(time), true).value().dialogue, 9U);
 }
 
 TEST(Input, KeysKeepTheirOrderAndAPollLeavesClicksAlone) {

@@ -41,6 +41,17 @@ TEST(Window, MainRoadByKeysAndMouse) {
     EXPECT_TRUE(NothingIsLeft());
 }
 
+TEST(Window, DoubleClickOrLongPressOnDeleteDeletesNothing) {
+    for (const char* slip : {" click --repeat 2 --delay 100 1", " mousedown 1 sleep 0.9 mouseup 1"}) {
+        Folder folder;
+        Desktop desktop(folder);
+        folder.Spawn({SuiteProgramPath("lumrascn"), "demo"});
+        ASSERT_TRUE(desktop.EventuallyShows({2, 66}, "Main Menu"));
+        desktop.Xdotool(desktop.PointAt({9, 62}) + slip + " key space");
+        EXPECT_TRUE(desktop.EventuallyShows({8, 8}, "Select Item No ?")) << slip;
+    }
+}
+
 TEST(Window, ClosingAsksFirstAndASecondSuiteIsRefused) {
     Folder folder;
     Desktop desktop(folder);

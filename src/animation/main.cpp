@@ -48,7 +48,7 @@ void SetEndValue(AnimationEditor& editor, Field field, float value) {
 Next ObjectMenu(AnimationEditor& editor) {
     const ObjectKind kind = editor.work.CurrentObject().kind;
     const EndValueMenu menu = AnimMenu(editor.work.CurrentObject(), editor.EndValues());
-    DrawMenu(editor.ui, menu.rows);
+    DrawMenu(editor.ui, "object", menu.rows);
     const auto [key, row] = WaitValueRow(editor.ui, menu.rows, menu.endValues, kind, "0Z");
     if (row == nullptr) return key == '0' ? Next::SurfaceMenu : Next::ReturnToEditor;
     SetEndValue(editor, row->field, AskValue(editor.ui, *row));
@@ -58,7 +58,7 @@ Next ObjectMenu(AnimationEditor& editor) {
 Next SurfaceMenu(AnimationEditor& editor) {
     const SceneObject& start = editor.work.CurrentObject();
     const EndValueMenu menu = AnimSurfaceMenu(start, editor.EndValues());
-    DrawMenu(editor.ui, menu.rows);
+    DrawMenu(editor.ui, "surface", menu.rows);
     const ValueRow* row = WaitValueRow(editor.ui, menu.rows, menu.endValues, start.kind).row;
     if (row == nullptr) return Next::ShowObject;
     editor.EndValues()[row->field] = AskValue(editor.ui, *row);

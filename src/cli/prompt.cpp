@@ -17,6 +17,7 @@ constexpr Duration kBlink = std::chrono::milliseconds(500);
 
 // Nothing when the user asks for help instead.
 std::optional<std::string> CommandLineEditor(Ui& ui) {
+    ui.input.Present("prompt");
     std::string line;
     for (bool underline = true;;) {
         ShowPromptRow(ui.screen, line + (underline ? '_' : '<'));

@@ -104,7 +104,7 @@ void DrawViewFrames(Screen& screen) {
 
 Next CompilerMenu(Compiler& compiler) {
     const std::vector<Entry> entries = Entries(compiler);
-    DrawMenu(compiler.ui, RowsOf(entries));
+    DrawMenu(compiler.ui, "compiler", RowsOf(entries));
     compiler.ui.input.ReplaceF1(kHelpKey);
     return WaitMenuAction(compiler.ui, entries)(compiler);
 }

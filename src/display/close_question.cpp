@@ -1,11 +1,14 @@
 #include "display/close_question.h"
 
+#include <limits>
+
 #include "platform/ascii.h"
 #include "platform/screen.h"
 
 namespace lumra {
 namespace {
 
+constexpr DialogueNumber kQuestionNumber = std::numeric_limits<DialogueNumber>::max();  // no program counts so far
 constexpr Box kQuestionBox{132, 168, 376, 136};
 constexpr Box kCloseButton{176, 248, 128, 32};
 constexpr Box kStayButton{336, 248, 128, 32};
@@ -13,6 +16,7 @@ constexpr Box kStayButton{336, 248, 128, 32};
 }  // namespace
 
 void DrawCloseQuestion(Video& video) {
+    video.image.dialogue = kQuestionNumber;
     Screen screen(video);
     screen.Enter(Mode::Graphics);
     screen.Fill(kQuestionBox, Colour::Black);
@@ -25,8 +29,9 @@ void DrawCloseQuestion(Video& video) {
 
 std::optional<bool> CloseAnswer(const Event& event) {
     const Key key = UpperCase(event.key);
-    if (key == 'Y' || (event.left && kCloseButton.Holds(event.pointer))) return true;
-    if (key == 'N' || key == kEscape || key == kEnter || (event.left && kStayButton.Holds(event.pointer))) return false;
+    const bool clicked = event.left && event.dialogue == kQuestionNumber;
+    if (key == 'Y' || (clicked && kCloseButton.Holds(event.pointer))) return true;
+    if (key == 'N' || key == kEscape || key == kEnter || (clicked && kStayButton.Holds(event.pointer))) return false;
     return std::nullopt;
 }
 

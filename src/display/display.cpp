@@ -85,7 +85,7 @@ void Display::HandleButton(const SDL_MouseButtonEvent& event) {
     const Button button = event.button == SDL_BUTTON_LEFT ? Button::Left : Button::Right;
     console_.pointer = window_.ScreenPoint(event.x, event.y);
     if (event.state == SDL_PRESSED) {
-        clicks_.Press(button, console_.pointer, Time());
+        clicks_.Press(button, console_.pointer, snapshot_->image.dialogue, Time());
     } else {
         Send(clicks_.Release(button));
     }
@@ -106,7 +106,6 @@ void Display::Send(const std::optional<Event>& event) {
         closed_ = *close;
         askingToClose_ = false;
         stale_ = true;
-        clicks_ = {};  // a button still held on "Stay" must not repeat into the program
     }
 }
 

@@ -29,7 +29,7 @@ private:
     Window window_;
     ClickMaker clicks_;
     std::deque<Event> unsent_;                                     // waits here while the console's queue is full
-    std::unique_ptr<Video> snapshot_ = std::make_unique<Video>();  // the close question is drawn on this copy
+    std::unique_ptr<Video> snapshot_ = std::make_unique<Video>();  // what the window shows, close question included
     bool stale_ = true;
     bool pointerMoved_ = false;
     bool askingToClose_ = false;

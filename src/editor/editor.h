@@ -35,7 +35,7 @@ void StartUp(Editor& editor, bool nameGiven);
 // main_menu.cpp
 Next RedrawAndShowMainMenu(Editor& editor);
 Next ShowMainMenu(Editor& editor);
-void DrawEditorMenu(Editor& editor, const Menu& menu);  // tests the mouse driver first
+void DrawEditorMenu(Editor& editor, std::string_view name, const Menu& menu);  // tests the mouse driver first
 
 // objects.cpp
 Next CreateObject(Editor& editor, ObjectKind kind, const std::string& modeTitle);

@@ -114,10 +114,10 @@ bool ChooseLayout(Editor& editor, Key key) {
 
 }  // namespace
 
-void DrawEditorMenu(Editor& editor, const Menu& menu) {
+void DrawEditorMenu(Editor& editor, std::string_view name, const Menu& menu) {
     DetectMouse(editor.ui);
     editor.work.state.mouse = editor.ui.mouse;
-    DrawMenu(editor.ui, menu);
+    DrawMenu(editor.ui, name, menu);
 }
 
 Next RedrawAndShowMainMenu(Editor& editor) {
@@ -138,7 +138,7 @@ Next ShowMainMenu(Editor& editor) {
 
     const std::vector<Entry> entries = MainMenu(editor, scan);
     const Menu menu = RowsOf(entries);
-    DrawEditorMenu(editor, menu);
+    DrawEditorMenu(editor, "main", menu);
     editor.ui.input.ReplaceF1(kHelpKey);
     for (;;) {
         const Event event = PollMouse(editor.ui);

@@ -122,7 +122,7 @@ Next ObjectEditMenu(Editor& editor) {
     ShowCurrentObject(editor);
     editor.views.DrawAxisArrows();
     const Menu menu = EditMenu(editor.work);
-    DrawEditorMenu(editor, menu);
+    DrawEditorMenu(editor, "object", menu);
     const ObjectKind kind = editor.work.CurrentObject().kind;
     for (;;) {
         const Key key = WaitMenuKey(editor.ui, menu);

@@ -73,7 +73,7 @@ Next NewShapeMenu(Editor& editor) {
     Menu menu{{2, kNoKey, editor.modeTitle + " (" + NumberItem(editor.work.state.currentItem) + ")"},
               {13, 'Z', "Z) Main Menu"}};
     for (const Shape& shape : kShapes) menu.push_back({shape.row, shape.key, shape.text, WhiteIf(available(shape))});
-    DrawEditorMenu(editor, menu);
+    DrawEditorMenu(editor, "new shape", menu);
     for (;;) {
         const Key key = WaitMenuKey(editor.ui, menu);
         if (key == 'Z') return Next::RedrawAndShowMainMenu;

@@ -71,7 +71,7 @@ Next ShapePositionMenu(Editor& editor) {
     AddValueRows(menu, values, object);
     menu.push_back({25, 'Z', "Z Shape Menu"});
     ShowCurrentObject(editor);
-    DrawEditorMenu(editor, menu);
+    DrawEditorMenu(editor, "shape position", menu);
 
     const ValueRow* row = WaitValueRow(editor.ui, menu, values, object.kind).row;
     if (row == nullptr) return Next::ObjectEditMenu;

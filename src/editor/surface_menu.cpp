@@ -58,7 +58,7 @@ void ToggleTexture(Ui& ui, SceneObject& object, Field texture) {
 Next SurfaceMenu(Editor& editor) {
     SceneObject& object = editor.work.CurrentObject();
     const Menu menu = SurfaceRows(object, editor.modeTitle);
-    DrawEditorMenu(editor, menu);
+    DrawEditorMenu(editor, "surface", menu);
 
     const auto [key, row] = WaitValueRow(editor.ui, menu, kBumpRows, object.kind, "LMNZ");
     if (key == 'Z') return Next::ObjectEditMenu;

@@ -106,6 +106,8 @@ std::string AnswerBox(Ui& ui, const Question& question) {
     const Box box{20, 85, std::max(kGlyphWidth * question.limit, 170) + 30, 110};
     if (ui.mouse) DrawKeypad(ui.screen, kNumberPad);
     AnswerLine line(ui.screen, {box, kQuitTitle, 5, 16}, question);
+    const std::string covered = ui.input.presented();
+    ui.input.Present();
     for (;;) {
         const Event event = PollMouse(ui);
         const Key key = AnswerKey(event);
@@ -116,6 +118,7 @@ std::string AnswerBox(Ui& ui, const Question& question) {
         if (event.left) ui.Pause(kKeypadPause);
     }
     ui.screen.Fill(box, WipeColour(question));
+    ui.input.Present(covered);  // the menu shows during the pause, and a quick hand is already back at it
     if (ui.mouse) {
         ui.screen.Fill(kNumberPad.box, WipeColour(question));
         ui.Pause(kKeypadPause);

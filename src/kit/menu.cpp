@@ -39,13 +39,14 @@ void DrawMenuButtons(Ui& ui, int firstRow, int lastRow) {
     DrawListButtons(ui, firstRow, lastRow, kEntryNameColumn, kMenuButtonX);
 }
 
-void DrawMenu(Ui& ui, const Menu& menu, PanelFill fill) {
+void DrawMenu(Ui& ui, std::string_view name, const Menu& menu, PanelFill fill) {
     ClearMenuPanel(ui.screen, fill);
     for (const MenuRow& row : menu) ui.screen.Print({row.row, row.column}, row.text, row.colour);
     for (const MenuRow& row : menu) {
         if (row.key != kNoKey) DrawMenuButtons(ui, row.row, row.row);
     }
     ui.screen.SetTextColour(Colour::White);
+    ui.input.Present(name);
 }
 
 Key MenuKey(const Menu& menu, const Event& event) {

@@ -38,7 +38,8 @@ void DrawListButtons(Ui& ui, int firstRow, int lastRow, int testedColumn, int bu
 void DrawMenuButtons(Ui& ui, int firstRow, int lastRow);
 
 // Clears the panel, prints the rows and gives each visible entry its button. Leaves the text colour white.
-void DrawMenu(Ui& ui, const Menu& menu, PanelFill fill = PanelFill::Whole);
+// The name tells a menu that is redrawn with new values, on which a held button goes on acting, from another one.
+void DrawMenu(Ui& ui, std::string_view name, const Menu& menu, PanelFill fill = PanelFill::Whole);
 
 // The typed key in capitals, or the key of the row whose button was clicked, or kNoKey.
 Key MenuKey(const Menu& menu, const Event& event);

@@ -9,6 +9,7 @@ Ui::Ui(Console& console) : screen(console.video), input(console), console_(conso
 }
 
 void Ui::Call(std::string_view commandLine) {
+    input.Present();
     RunCommand(commandLine);
     screen.Enter(Mode::Graphics);
 }

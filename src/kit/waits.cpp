@@ -17,6 +17,7 @@ Event PollMouse(Ui& ui, Duration atMost) {
 }
 
 Event WaitKeyOrClick(Ui& ui, EndingButtons buttons) {
+    ui.input.Present();
     ui.input.ShowMousePointer();
     for (;;) {
         Event event = ui.input.Wait();

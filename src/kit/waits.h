@@ -13,7 +13,7 @@ Event PollMouse(Ui& ui, Duration atMost = kForever);
 
 enum class EndingButtons { Left, Either };
 
-// A click ends this wait whatever the mouse switch says. The key comes in capitals.
+// A dialogue of its own. A click ends this wait whatever the mouse switch says. The key comes in capitals.
 Event WaitKeyOrClick(Ui& ui, EndingButtons buttons = EndingButtons::Left);
 
 constexpr Box kContinueButton{200, 370, 240, 40};

@@ -79,7 +79,7 @@ Next ShowLibraryMenu(Manager& manager) {
 Next RunLibraryMenu(Manager& manager) {
     manager.nextErrorEnds = false;
     const std::vector<Entry> entries = LibraryMenu(manager);
-    DrawMenu(manager.ui, RowsOf(entries), kPanelFill);
+    DrawMenu(manager.ui, "library", RowsOf(entries), kPanelFill);
     manager.ui.input.ReplaceF1(kHelpKey);
     return WaitMenuAction(manager.ui, entries)(manager);
 }

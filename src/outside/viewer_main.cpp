@@ -82,6 +82,7 @@ bool Play(Screen& screen, Input& input, std::vector<std::string> names) {
 int RunViewer(Console& console) {
     Screen screen(console.video);
     Input input(console);
+    input.Present();
     const Mode callersMode = screen.mode();
     const bool shown = Play(screen, input, ListedPictures());
     if (screen.mode() != callersMode) screen.SetMode(callersMode);

@@ -1,11 +1,12 @@
 #include "platform/clicks.h"
 
-#include <utility>
+#include <cstdlib>
 
 namespace lumra {
 namespace {
 
 constexpr Duration kTogether = std::chrono::milliseconds(60);
+constexpr Duration kDoubleClickTime = std::chrono::milliseconds(500);
 constexpr Duration kRepeatDelay = std::chrono::milliseconds(500);
 constexpr Duration kRepeatPeriod = std::chrono::milliseconds(200);
 constexpr Duration kRetryPeriod = std::chrono::milliseconds(10);
@@ -14,39 +15,54 @@ bool& FlagOf(Event& event, Button button) {
     return button == Button::Left ? event.left : event.right;
 }
 
+bool IsSamePlace(Point a, Point b) {
+    constexpr int kTremor = 8;  // pixels; half the way from one menu row to the next
+    return std::abs(a.x - b.x) <= kTremor && std::abs(a.y - b.y) <= kTremor;
+}
+
 }  // namespace
 
-void ClickMaker::Press(Button button, Point at, Duration now) {
-    if (!pending_) {
-        pending_ = Event{.pointer = at};
-        pressedAt_ = now;
+void ClickMaker::Press(Button button, Point at, DialogueNumber shown, Duration now) {
+    FlagOf(down_, button) = true;
+    if (down_.left && down_.right) {
+        click_.left = click_.right = true;
+    } else {
+        const bool doubled =
+            FlagOf(click_, button) && now - pressedAt_ <= kDoubleClickTime && IsSamePlace(at, click_.pointer);
+        click_ = {
+            .left = down_.left, .right = down_.right, .pointer = at, .dialogue = doubled ? click_.dialogue : shown};
     }
-    FlagOf(*pending_, button) = true;
-    held_ = *pending_;
+    phase_ = Phase::Pending;
+    pressedAt_ = now;
     repeatAt_ = now + kRepeatDelay;
 }
 
 std::optional<Event> ClickMaker::Release(Button button) {
-    // Letting go of one of two buttons must not turn "both" into repeats of the other.
-    if (FlagOf(held_, button)) held_ = {};
-    return Flush();
+    FlagOf(down_, button) = false;
+    const std::optional<Event> click = Flush();
+    phase_ = Phase::Over;  // letting go of one of two buttons must not turn "both" into repeats of the other
+    return click;
 }
 
 std::optional<Event> ClickMaker::Flush() {
-    return std::exchange(pending_, std::nullopt);
+    if (phase_ != Phase::Pending) return std::nullopt;
+    phase_ = Phase::Repeating;
+    return click_;
 }
 
 std::optional<Event> ClickMaker::Tick(Point pointer, Duration now, bool programWaits) {
-    if (pending_) return now >= pressedAt_ + kTogether ? Flush() : std::nullopt;
-    if (held_.IsEmpty() || now < repeatAt_) return std::nullopt;
+    const std::optional<Duration> due = NextTick();
+    if (!due || now < *due) return std::nullopt;
+    if (phase_ == Phase::Pending) return Flush();
     repeatAt_ = now + (programWaits ? kRepeatPeriod : kRetryPeriod);
-    held_.pointer = pointer;
-    return programWaits ? std::optional(held_) : std::nullopt;
+    click_.pointer = pointer;
+    return programWaits ? std::optional(click_) : std::nullopt;
 }
 
 std::optional<Duration> ClickMaker::NextTick() const {
-    if (pending_) return pressedAt_ + kTogether;
-    return held_.IsEmpty() ? std::nullopt : std::optional(repeatAt_);
+    // The right button alone cancels, which the left one could not undo by joining it: so it waits for its release.
+    if (phase_ == Phase::Over || !click_.left) return std::nullopt;
+    return phase_ == Phase::Pending ? pressedAt_ + kTogether : repeatAt_;
 }
 
 }  // namespace lumra

@@ -1,4 +1,4 @@
-// Turns the raw presses and releases of the mouse buttons into clicks: one press is one action.
+// Turns the raw presses and releases of the mouse buttons into clicks: one press is one action, on what the user saw.
 #pragma once
 
 #include <optional>
@@ -13,7 +13,9 @@ enum class Button { Left, Right };
 // Times count from any fixed moment.
 class ClickMaker {
 public:
-    void Press(Button button, Point at, Duration now);
+    // The click is meant for the dialogue that is shown, unless it only carries on the press before it:
+    // as the second half of a double click, or by joining a button that is still held.
+    void Press(Button button, Point at, DialogueNumber shown, Duration now);
 
     // A release ends the wait for the second button, so it may complete a click.
     std::optional<Event> Release(Button button);
@@ -29,8 +31,11 @@ public:
     std::optional<Duration> NextTick() const;
 
 private:
-    std::optional<Event> pending_;
-    Event held_;
+    enum class Phase { Pending, Repeating, Over };
+
+    Event click_;  // of the latest press
+    Phase phase_ = Phase::Over;
+    Event down_;  // its flags are the buttons that are held
     Duration pressedAt_{};
     Duration repeatAt_{};
 };

@@ -11,7 +11,15 @@ constexpr Point kBelowScreen{0, kScreenHeight};
 
 Input::Input(Console& console) : console_(console), mouseDriver_(Setting("LUMRA_MOUSE") != "off") {}
 
+void Input::Present(std::string_view name) {
+    if (!name.empty() && name == presented_) return;
+    presented_ = name;
+    ++console_.video.image.dialogue;
+    console_.video.signal.Changed();
+}
+
 Event Input::Delivered(Event event) const {
+    if (event.dialogue != console_.video.image.dialogue) event.left = event.right = false;
     if (event.key == kF1) event.key = f1_;
     return mouseDriver_ ? event : Event{.key = event.key, .pointer = kBelowScreen};
 }
@@ -27,6 +35,7 @@ Event Input::Wait(Duration atMost) {
 }
 
 Key Input::WaitKey() {
+    Present();
     HideMousePointer();
     Key key = kNoKey;
     while (key == kNoKey) key = Wait().key;

@@ -1,6 +1,9 @@
 // A program's keyboard and mouse. Waiting costs nothing, and each key or click is delivered once.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/console.h"
 
 namespace lumra {
@@ -12,7 +15,12 @@ public:
     // From now on F1 reads as this character.
     void ReplaceF1(char replacement) { f1_ = static_cast<unsigned char>(replacement); }
 
-    // The next key or click; an empty event when the time ran out.
+    // Says that a dialogue has come onto the screen, so clicks meant for earlier ones no longer count.
+    // One that is presented again under the same name is still the same; one without a name is always new.
+    void Present(std::string_view name = {});
+    const std::string& presented() const { return presented_; }
+
+    // The next key or click; an empty event when the time ran out, or in place of a click that no longer counts.
     Event Wait(Duration atMost = kForever);
 
     // For screens that know no mouse: clicks made meanwhile are dropped.
@@ -33,6 +41,7 @@ private:
     Console& console_;
     bool mouseDriver_;
     Key f1_ = kF1;
+    std::string presented_;
 };
 
 }  // namespace lumra

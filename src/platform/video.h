@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/geometry.h"
+#include "platform/event.h"
 #include "platform/shared_word.h"
 
 namespace lumra {
@@ -42,6 +42,7 @@ using Palette = std::array<Rgb, 256>;
 
 // What is on the screen. A mode smaller than the arrays uses their top left corner.
 struct Image {
+    DialogueNumber dialogue = 0;  // goes with the pixels, so that the window knows which one the user sees
     Mode mode = Mode::Text;
     TextCell cursor;
     Palette palette;

@@ -52,6 +52,7 @@ int SelectItem(Ui& ui, const Scene& scene, int& lastSelectedItem) {
     DrawFramedBox(ui.screen, kItemListBox);
     for (;;) {
         PrintItemList(ui.screen, scene, {.starredItem = lastSelectedItem});
+        ui.input.Present("items");
         const int item = WaitForChoice(ui, lastSelectedItem);
         if (ObjectTable::Holds(item)) {
             lastSelectedItem = item;

@@ -26,6 +26,7 @@ void ShowEntry(Screen& screen, const SelectionList& list, int index) {
 
 Selection Browse(Ui& ui, const SelectionList& list, int index) {
     ShowEntry(ui.screen, list, index);
+    ui.input.Present();
     for (;;) {
         const Event event = PollMouse(ui);
         const Key key = UpperCase(KeypadKey(kClickPad, event));

@@ -148,11 +148,17 @@ Suite& Suite::AwaitText(std::string_view text) {
     return *this;
 }
 
-Suite& Suite::Send(const Event& event) {
+Suite& Suite::Send(Event event) {
+    if (event.dialogue == 0) event.dialogue = image().dialogue;
     if (!Running()) throw std::runtime_error("input for a program that has ended, showing:\n" + Text());
     console_->pointer = event.pointer;
     console_->events.Add(event);
     return Settle();
+}
+
+Suite& Suite::DoubleClick(TextCell cell) {
+    const Event click{.left = true, .pointer = MiddleOf(cell), .dialogue = image().dialogue};
+    return Send(click).Send(click);
 }
 
 Suite& Suite::Type(std::string_view keys) {

@@ -56,10 +56,11 @@ public:
     Suite& Interpret(const std::string& line);
     void Kill();
 
-    Suite& Send(const Event& event);
+    Suite& Send(Event event);  // a click that names no dialogue is meant for the one on the screen
     Suite& Type(std::string_view keys);
     Suite& Press(Key key) { return Send({.key = key}); }
     Suite& Click(TextCell cell) { return Send({.left = true, .pointer = MiddleOf(cell)}); }
+    Suite& DoubleClick(TextCell cell);
     Suite& ClickEntry(int row) { return Click({row, 62}); }
     Suite& RightClick() { return Send({.right = true}); }
 
