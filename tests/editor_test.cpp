@@ -291,6 +291,14 @@ TEST(ObjectMenus, SelectorsSetColourAndMaterial) {
     EXPECT_FALSE(FindFile("lum.tmp"));
 }
 
+TEST(ObjectMenus, ColourListThatIsLeftWithEscOrNeverRunsChangesNothing) {
+    const Scene scene = SceneWith({With(Sphere(), {{colorR, 8.199999E-02F}, {colorG, .4392F}, {colorB, -.125F}})});
+    Suite suite{scene};
+    EXPECT_EQ(Saved(suite.Edit().Type("f 1\r8 \x1bz")), scene);
+    CalledProgramsDo(suite, "");
+    EXPECT_EQ(Saved(suite.Edit().Type("f 1\r8z")), scene);
+}
+
 TEST(Loading, MissingOrDamagedFileChangesNothing) {
     Suite suite{BallScene()};
     WriteScene("cut", FullScene());

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kCompleted = "Operation Completed";
 
 // Sent to the colour selector as the colour to give back when the user chooses none.
-constexpr float kNoColour = 9999;
+constexpr Triple kNoColour{9999, 9999, 9999};
 
 Next Report(Cli& cli, const std::string& message) {
     cli.log.PushMessage(message);
@@ -93,7 +93,7 @@ Next ChangeAll(Cli& cli, KindSet kinds, const std::string& what, const auto& cha
 }
 
 SelectorRequest RequestOf(const EditorState& state) {
-    return {{kNoColour, kNoColour, kNoColour}, state.speedFactor, state.mouse};
+    return {kNoColour, state.speedFactor, state.mouse};
 }
 
 }  // namespace
@@ -128,9 +128,9 @@ Next GlobalColour(Cli& cli, KindSet kinds) {
     cli.log.PushMessage(cli.line);
     WriteColourRequest(RequestOf(cli.work.state));
     cli.ui.Call("lumrasel");
-    const Triple colour = ReadColourAnswer();
-    if (colour[2] == kNoColour) return Report(cli, "Global Change Not Completed");
-    return ChangeAll(cli, kinds, "Color", [&](SceneObject& object) { object.SetTriple(Field::colorR, colour); });
+    const std::optional<Triple> colour = ReadColourAnswer(kNoColour);
+    if (!colour) return Report(cli, "Global Change Not Completed");
+    return ChangeAll(cli, kinds, "Color", [&](SceneObject& object) { object.SetTriple(Field::colorR, *colour); });
 }
 
 Next GlobalMaterial(Cli& cli, KindSet kinds) {

@@ -54,9 +54,10 @@ Next RunHelp(Editor& editor) {
 }
 
 void ChooseColour(Editor& editor) {
-    WriteColourRequest(RequestOf(editor.work));
+    const SelectorRequest request = RequestOf(editor.work);
+    WriteColourRequest(request);
     editor.ui.Call("lumrasel");
-    editor.work.CurrentObject().SetTriple(Field::colorR, ReadColourAnswer());
+    editor.work.CurrentObject().SetTriple(Field::colorR, ReadColourAnswer(request.colour).value_or(request.colour));
     DeleteFile(kHandOverFile);
 }
 

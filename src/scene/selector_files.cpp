@@ -1,6 +1,9 @@
 #include "scene/selector_files.h"
 
+#include <algorithm>
+
 #include "kit/numbers.h"
+#include "platform/ascii.h"
 #include "scene/blocks.h"
 #include "scene/hand_over.h"
 
@@ -40,15 +43,21 @@ SelectorRequest ReadMaterialRequest() {
     return request;
 }
 
+ColourTexts UnchangedColour(const Triple& requested) {
+    return {NumberText(requested[0]), NumberText(requested[1]), NumberText(requested[2])};
+}
+
 void WriteColourAnswer(const ColourTexts& texts) {
     SaveItems(kHandOverFile, texts[0], texts[1], texts[2]);
 }
 
-Triple ReadColourAnswer() {
-    TextReader file = TextReader::Open(kHandOverFile);
-    Triple colour{};
-    for (float& value : colour) value = NumberValue(file.Text().substr(0, 4));
-    return colour;
+std::optional<Triple> ReadColourAnswer(const Triple& requested) {
+    ColourTexts texts;
+    TextReader::Open(kHandOverFile).Items(texts[0], texts[1], texts[2]);
+    // Blanks aside, a request that no selector has answered reads the same.
+    if (std::ranges::equal(texts, UnchangedColour(requested), {}, SplitAtBlanks, SplitAtBlanks)) return std::nullopt;
+    const auto cut = [](const std::string& text) { return NumberValue(text.substr(0, 4)); };
+    return Triple{cut(texts[0]), cut(texts[1]), cut(texts[2])};
 }
 
 void WriteMaterialAnswer(const SceneObject& material) {

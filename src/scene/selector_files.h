@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "scene/object.h"
@@ -22,9 +23,13 @@ SelectorRequest ReadMaterialRequest();
 
 using ColourTexts = std::array<std::string, 3>;
 
-// Of each text the reader takes only the first four characters, so 0.4392 arrives as 0.43.
+// The answer when the user chooses none: the requested colour as number texts, a form that no listed colour has.
+ColourTexts UnchangedColour(const Triple& requested);
+
 void WriteColourAnswer(const ColourTexts& texts);
-Triple ReadColourAnswer();
+
+// Nothing when no colour was chosen. Of a chosen one only four characters a text count, so 0.4392 arrives as 0.43.
+std::optional<Triple> ReadColourAnswer(const Triple& requested);
 
 // A material is the finish, bump and texture fields of an object; its other fields mean nothing.
 void WriteMaterialAnswer(const SceneObject& material);

@@ -1,5 +1,4 @@
 // lumrasel: lets the user choose a named colour for the program that called it.
-#include "kit/numbers.h"
 #include "kit/program.h"
 #include "scene/selector_files.h"
 #include "selectors/colour_table.h"
@@ -33,7 +32,7 @@ SelectionList ColourList() {
 }
 
 ColourTexts Answer(const Selection& selection, const Triple& requested) {
-    if (selection.escaped) return {NumberText(requested[0]), NumberText(requested[1]), NumberText(requested[2])};
+    if (selection.escaped) return UnchangedColour(requested);
     const NamedColour& colour = kColourTable[selection.index - 1];
     return {std::string(colour.red) + ' ', std::string(colour.green) + ' ', colour.blue};
 }
