@@ -85,25 +85,38 @@ TEST(LibraryManager, ExtractingReplacesTheObjectsAndTheName) {
     EXPECT_EQ(work.scene.placedCells, PlacedScene().placedCells);
 }
 
-TEST(LibraryManager, DamagedLibraryEndsItWithoutHandingBackOrRewriting) {
+TEST(LibraryManager, DamagedOrMissingLibraryEndsItButTheSceneGoesBack) {
     for (const char* keys : {"l2\r\by\r", "a\r", "g1\r", "f", "h"}) {
-        Managing suite(WorkOn(PlacedScene()), 2);
-        KeepLines("new.lib", 4000);
-        EXPECT_THAT(suite.Type(keys).Row(14), HasSubstr("Rebuild Library NEW.lib"));
-        EXPECT_EQ(suite.RightClick().ExitStatus(), 1);
-        EXPECT_FALSE(ReadHandBack(kTarget, {}));
-        EXPECT_EQ(LinesOf("new.lib").size(), 4000U);
+        for (const bool missing : {false, true}) {
+            Managing suite(WorkOn(PlacedScene()), 2);
+            suite.Type("btree\r7\r8\r9\r");
+            missing ? DeleteFile("new.lib") : KeepLines("new.lib", 4000);
+            EXPECT_THAT(suite.Type(keys).Text(), HasSubstr(missing ? "Library Not Found" : "Rebuild Library NEW.lib"));
+            EXPECT_EQ(suite.RightClick().ExitStatus(), 1);
+            EXPECT_EQ(ReadHandBack(kTarget, {}).value().scene.placedCells[2], (PlacedCell{"tree", {"7", "8", "9"}}));
+            EXPECT_EQ(ReadLibraryName(), "lumrascn");
+            EXPECT_TRUE(missing ? !FindFile("new.lib") : LinesOf("new.lib").size() == 4000);
+        }
     }
+}
+
+TEST(LibraryManager, HandOverThatWasNotReadIsNotHandedBack) {
+    Suite suite;
+    WriteHandOver(kTarget, WorkOn(BallScene()));
+    KeepLines("lum.tmp", 100);
+    EXPECT_EQ(suite.Start("lumralib").Type(" ").ExitStatus(), 1);
+    EXPECT_FALSE(ReadHandBack(kTarget, {}));
 }
 
 TEST(LibraryManager, LibraryThatCannotBeOpenedEndsIt) {
     Suite suite;
     mkdir("folder.lib", 0777);
-    WriteHandOver(kTarget, WorkOn(BallScene()));
     for (const auto& [keys, error] : {std::pair{"\b\r", 53}, {"\x1b", 64}}) {
+        WriteHandOver(kTarget, WorkOn(BallScene()));
         EXPECT_EQ(ShownError(suite.Start("lumralib").Type(keys)), error);
         EXPECT_EQ(suite.Type(" ").ExitStatus(), 1);
     }
+    WriteHandOver(kTarget, WorkOn(BallScene()));
     EXPECT_EQ(suite.Start("lumralib").Answer("folder").Type("  ").ExitStatus(), 1);
 }
 

@@ -14,7 +14,6 @@ struct AnimationEditor {
     Ui& ui;
     Work work = {};
     Views views{ui.screen, work, FloorRule::ExtentOnly};
-    bool handingBack = false;
 
     SceneObject& EndValues() { return work.scene.endTable[work.state.currentItem]; }
 };
@@ -72,15 +71,12 @@ Next Show(AnimationEditor& editor, Next screen) {
         case Next::ShowObject: return ShowObject(editor);
         case Next::ObjectMenu: return ObjectMenu(editor);
         case Next::SurfaceMenu: return SurfaceMenu(editor);
-        default:
-            editor.handingBack = true;
-            WriteHandBack(HandOverTarget::AnimationEditor, editor.work);
-            return Next::End;
+        default: WriteHandBack(HandOverTarget::AnimationEditor, editor.work); return Next::End;
     }
 }
 
-Next Resume(AnimationEditor& editor, Error error) {
-    if (editor.handingBack) throw Failure(error);  // trying again would fail again, for ever
+std::optional<Next> Resume(AnimationEditor& editor, Next failed) {
+    if (failed == Next::ReturnToEditor) return std::nullopt;
     editor.views.RedrawAllObjects();
     return Next::ReturnToEditor;
 }
@@ -92,7 +88,7 @@ int RunAnimationEditor(Ui& ui) {
                              .first = Next::ItemScreen,
                              .show = [&](Next screen) { return Show(editor, screen); },
                              .afterAbandon = Next::ReturnToEditor,
-                             .afterError = [&](Error error) { return Resume(editor, error); }});
+                             .afterError = [&](Next failed, Error) { return Resume(editor, failed); }});
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ int RunCommandLine(Ui& ui) {
                             {.startUp = [&] { CliStartup(cli); },
                              .first = Next::LoopStart,
                              .show = [&](Next screen) { return Show(cli, screen); },
-                             .afterError = [&](Error error) { return Resume(cli, error); }});
+                             .afterError = [&](Next, Error error) { return Resume(cli, error); }});
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ int RunCompiler(Ui& ui) {
                              .first = Next::LoadScene,
                              .show = [&](Next screen) { return Show(compiler, screen); },
                              .afterAbandon = Next::CompilerMenu,
-                             .afterError = [](Error) { return Next::CompilerMenu; }});
+                             .afterError = [](Next, Error) { return Next::CompilerMenu; }});
 }
 
 }  // namespace

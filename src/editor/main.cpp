@@ -51,7 +51,7 @@ int RunEditor(Ui& ui, const std::string& commandTail) {
                              .first = nameGiven ? Next::LoadNamedScene : Next::RedrawAndShowMainMenu,
                              .show = [&](Next screen) { return Show(editor, screen, commandTail); },
                              .afterAbandon = Next::RedrawAndShowMainMenu,
-                             .afterError = [&](Error error) { return Resume(editor, error); }});
+                             .afterError = [&](Next, Error error) { return Resume(editor, error); }});
 }
 
 }  // namespace

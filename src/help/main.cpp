@@ -129,7 +129,7 @@ int RunHelpViewer(Ui& ui) {
     return RunScreens<Next>(ui, Program::HelpViewer,
                             {.first = Next::Banner,
                              .show = [&](Next screen) { return Show(viewer, screen); },
-                             .afterError = [](Error) { return Next::HelpMenu; }});
+                             .afterError = [](Next, Error) { return Next::HelpMenu; }});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "kit/error_box.h"
@@ -25,8 +26,9 @@ struct Screens {
     std::function<Next(Next)> show;
     Next afterAbandon = first;
 
-    // Called after the box of an error that is not fatal. An error in here ends the program without a second box.
-    std::function<Next(Error)> afterError;
+    // Where to go on after the box of an error that is not fatal. Nothing gives up, for a failure that would only
+    // come again. An error in here ends the program without a second box.
+    std::function<std::optional<Next>(Next failed, Error)> afterError;
 
     const std::string* libraryName = nullptr;  // for the message that names it
 };
@@ -43,7 +45,9 @@ int RunScreens(Ui& ui, Program program, const Screens<Next>& screens) {
         } catch (const Failure& failure) {
             HandleError(ui, program, failure.error(), screens.libraryName != nullptr ? *screens.libraryName : "");
             if (IsFatal(program, failure.error())) return EXIT_FAILURE;
-            next = screens.afterError(failure.error());
+            const std::optional<Next> resumed = screens.afterError(next, failure.error());
+            if (!resumed) return EXIT_FAILURE;
+            next = *resumed;
         }
     }
     return EXIT_SUCCESS;

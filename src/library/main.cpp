@@ -14,12 +14,19 @@ namespace {
 
 using Entry = MenuEntry<Manager, Next>;
 
-Next StartLibraryManager(Manager& manager) {
-    const std::string offered = ReadLibraryName();
+constexpr Program kProgram = Program::LibraryManager;
+
+void StartLibraryManager(Manager& manager) {
+    manager.libraryName = ReadLibraryName();
     manager.work = ReadHandOver(HandOverTarget::LibraryManager);
     DrawFramedBox(manager.ui.screen, kProgressBox);
     DrawProgressBar(manager.ui.screen, kProgressBox, 1, 1);
     manager.ui.mouse = manager.work.state.mouse;
+}
+
+// An abandoned question leaves no library chosen.
+Next AskLibraryName(Manager& manager) {
+    const std::string offered = std::exchange(manager.libraryName, "");
     manager.libraryName = AnswerBox(manager.ui, {"Library Name ?", 8, offered});
     return Next::ReturnToView;
 }
@@ -37,8 +44,6 @@ Next RunHelp(Manager& manager) {
 
 Next ReturnToEditor(Manager& manager) {
     WriteHandBack(HandOverTarget::LibraryManager, manager.work);
-    manager.nextErrorEnds = true;  // the scene is safe, and a library name is not worth keeping the user here
-    WriteLibraryName(manager.libraryName);
     return Next::End;
 }
 
@@ -77,7 +82,6 @@ Next ShowLibraryMenu(Manager& manager) {
 }
 
 Next RunLibraryMenu(Manager& manager) {
-    manager.nextErrorEnds = false;
     const std::vector<Entry> entries = LibraryMenu(manager);
     DrawMenu(manager.ui, "library", RowsOf(entries), kPanelFill);
     manager.ui.input.ReplaceF1(kHelpKey);
@@ -86,27 +90,33 @@ Next RunLibraryMenu(Manager& manager) {
 
 Next Show(Manager& manager, Next screen) {
     switch (screen) {
-        case Next::StartLibraryManager: return StartLibraryManager(manager);
+        case Next::AskLibraryName: return AskLibraryName(manager);
+        case Next::ViewAfterError: ShowViewScreen(manager, PlacedCellsShown::No); return ShowLibraryMenu(manager);
         case Next::ReturnToView: ShowViewScreen(manager, PlacedCellsShown::No); return Next::ShowLibraryMenu;
         case Next::ShowLibraryMenu: return ShowLibraryMenu(manager);
         default: return RunLibraryMenu(manager);
     }
 }
 
-// When the way back to the menu fails too, as with a library that may not be read, the boxes would never end.
-Next Resume(Manager& manager, Error error) {
-    if (std::exchange(manager.nextErrorEnds, true)) throw Failure(error);
-    return Next::ReturnToView;
+std::optional<Next> Resume(Next failed, Error /*error*/) {
+    if (failed == Next::ViewAfterError) return std::nullopt;
+    return Next::ViewAfterError;
 }
 
 int RunLibraryManager(Ui& ui) {
     Manager manager{ui};
-    return RunScreens<Next>(ui, Program::LibraryManager,
-                            {.first = Next::StartLibraryManager,
-                             .show = [&](Next screen) { return Show(manager, screen); },
-                             .afterAbandon = Next::ReturnToView,
-                             .afterError = [&](Error error) { return Resume(manager, error); },
-                             .libraryName = &manager.libraryName});
+    if (RunOnce(ui, kProgram, [&] { StartLibraryManager(manager); }) != EXIT_SUCCESS) return EXIT_FAILURE;
+    const int status = RunScreens<Next>(ui, kProgram,
+                                        {.first = Next::AskLibraryName,
+                                         .show = [&](Next screen) { return Show(manager, screen); },
+                                         .afterAbandon = Next::ReturnToView,
+                                         .afterError = Resume,
+                                         .libraryName = &manager.libraryName});
+    if (status == EXIT_SUCCESS) return RunOnce(ui, kProgram, [&] { WriteLibraryName(manager.libraryName); });
+
+    // A library that is missing or damaged ends the visit, but must not take the visit's work with it.
+    RunOnce(ui, kProgram, [&] { ReturnToEditor(manager); });
+    return EXIT_FAILURE;
 }
 
 }  // namespace

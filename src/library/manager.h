@@ -10,7 +10,8 @@
 namespace lumra::library {
 
 enum class Next {
-    StartLibraryManager,
+    AskLibraryName,
+    ViewAfterError,   // as ReturnToView and ShowLibraryMenu in one; if that fails too, the program ends
     ReturnToView,     // draw the views, then as ShowLibraryMenu
     ShowLibraryMenu,  // read the library's count and size, then as RunLibraryMenu
     RunLibraryMenu,
@@ -23,7 +24,6 @@ struct Manager {
     std::string libraryName = {};
     int cellCount = 0;
     std::int64_t librarySize = 0;
-    bool nextErrorEnds = false;
 };
 
 constexpr PanelFill kPanelFill = PanelFill::Narrow;

@@ -7,15 +7,18 @@
 namespace lumra {
 namespace {
 
-enum class Next { ReadIndex, List, End };
+enum class Next {
+    ReadIndex,
+    List,
+    ListOnceMore,  // after a file could not be written; it does without the index file, which may be that one
+    End,
+};
 
 struct ColourSelector {
     Ui& ui;
     SelectionList list;
     SelectorRequest request = {};
     int index = 1;
-    bool indexFileFailed = false;
-    int answerAttempts = 0;
 };
 
 SelectionList ColourList() {
@@ -43,22 +46,18 @@ Next Show(ColourSelector& selector, Next next) {
         return Next::List;
     }
     const Selection selection = SelectFromList(selector.ui, selector.list, selector.index);
-    if (!selector.indexFileFailed) {
-        selector.indexFileFailed = true;  // stays so if the write throws
+    if (next == Next::List) {
         WriteListIndex(selector.list, selection.index);
-        selector.indexFileFailed = false;
         selector.index = selection.index;
     }
-    ++selector.answerAttempts;
     WriteColourAnswer(Answer(selection, selector.request.colour));
     return Next::End;
 }
 
-// The list starts again, but not for ever: an index file that fails is done without,
-// and an answer that fails twice is given up.
-Next Resume(const ColourSelector& selector, Error error) {
-    if (selector.answerAttempts == 2) throw Failure(error);
-    return Next::List;
+std::optional<Next> Resume(Next failed, Error /*error*/) {
+    if (failed == Next::ReadIndex) return Next::List;
+    if (failed == Next::List) return Next::ListOnceMore;
+    return std::nullopt;
 }
 
 int RunColourSelector(Ui& ui) {
@@ -71,7 +70,7 @@ int RunColourSelector(Ui& ui) {
                             {.startUp = startUp,
                              .first = Next::ReadIndex,
                              .show = [&](Next next) { return Show(selector, next); },
-                             .afterError = [&](Error error) { return Resume(selector, error); }});
+                             .afterError = Resume});
 }
 
 }  // namespace
