@@ -73,6 +73,12 @@ TEST(LibraryManager, NewLibraryNeverEmptiesOneThatHoldsCells) {
     EXPECT_EQ(ReadFile("fresh.lib"), " 0 \r\n");
 }
 
+TEST(LibraryManager, NewLibraryWithAnImpossibleNameIsAskedForAgain) {
+    Managing suite(WorkOn(BallScene()), 0);
+    EXPECT_EQ(suite.Type("i").Answer("my lib").Answer("").Answer("../up").Beeps(), 3);
+    EXPECT_EQ(Prompt(suite), "New Library Name ?");
+}
+
 TEST(LibraryManager, ExtractingReplacesTheObjectsAndTheName) {
     Managing suite(WorkOn(PlacedScene()), 2);
     EXPECT_THAT(suite.Type("l2\r\rl3\r").Answer("y").Entry(4), EndsWith("'ball'"));

@@ -20,9 +20,13 @@ std::vector<Cell> ReadCells(CellLibrary& library, int count, ProgressBox& progre
 }
 
 // Looks at more than the count, since a damaged library may still hold cells worth saving.
-bool MayHoldCells(const std::string& libraryName) {
-    const std::string fileName = libraryName + kLibraryExtension;
+bool MayHoldCells(const std::string& fileName) {
     return FindFile(fileName) && ReadFile(fileName).find_first_not_of(" 0\r\n") != std::string::npos;
+}
+
+bool IsFreeName(const std::string& libraryName) {
+    const std::string fileName = libraryName + kLibraryExtension;
+    return IsPlainName(fileName) && !EqualIgnoringCase(libraryName, "LUMRASCN") && !MayHoldCells(fileName);
 }
 
 bool IsCellNumber(float number, const CellLibrary& library) {
@@ -39,7 +43,7 @@ Next Refuse(Manager& manager, Next next) {
 Next MakeNewLibrary(Manager& manager) {
     for (;;) {
         const std::string name = AnswerBox(manager.ui, {"New Library Name ?", 8, "NEW"});
-        if (!EqualIgnoringCase(name, "LUMRASCN") && !MayHoldCells(name)) {
+        if (IsFreeName(name)) {
             WriteLibrary(name, {});
             return Next::ReturnToView;
         }
