@@ -57,10 +57,14 @@ TEST(LibraryManager, FullLibraryTakesNoMore) {
     EXPECT_EQ(CellLibrary("new").count(), 20);
 }
 
-TEST(LibraryManager, SceneWithoutANameCannotBeAdded) {
-    Managing suite({BallScene(), {}, {}}, 0);
-    EXPECT_EQ(suite.Entry(4), "A) Add ''");
-    EXPECT_THAT(suite.Type("a").Text(), Not(HasSubstr("Answer/Reply")));
+TEST(LibraryManager, SceneCannotBeAddedUnderANameThatCouldNotBePlaced) {
+    for (const auto& [name, beeps] : {std::pair<std::string, int>{"", 0}, {"MYHOUSE", 1}}) {
+        Managing suite({BallScene(), {}, {.sceneName = name}}, 0);
+        EXPECT_EQ(suite.Entry(4), "A) Add '" + name + "'");
+        EXPECT_EQ(suite.InkAt({4, 65}), Colour::Grey);
+        EXPECT_THAT(suite.Type("a").Text(), Not(HasSubstr("Answer/Reply")));
+        EXPECT_EQ(suite.Beeps(), beeps);
+    }
 }
 
 TEST(LibraryManager, NewLibraryNeverEmptiesOneThatHoldsCells) {

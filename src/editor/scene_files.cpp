@@ -12,8 +12,6 @@
 namespace lumra::editor {
 namespace {
 
-constexpr int kLongestName = 6;
-
 SceneFile ReadWithProgress(Screen& screen, const std::string& name) {
     ProgressBox progress(screen);
     SceneFile file = ReadScene(name);
@@ -40,7 +38,8 @@ std::string Directory() {
 }  // namespace
 
 Next SaveSceneFile(Editor& editor) {
-    const std::string name = AnswerBox(editor.ui, {"Save Data Filename ?", kLongestName, editor.work.state.sceneName});
+    const std::string name =
+        AnswerBox(editor.ui, {"Save Data Filename ?", kLongestSceneName, editor.work.state.sceneName});
     ProgressBox progress(editor.ui.screen);
     progress.Show(1, 1);
     WriteScene(name, editor.work.scene);
@@ -50,7 +49,7 @@ Next SaveSceneFile(Editor& editor) {
 }
 
 Next LoadSceneFile(Editor& editor) {
-    const std::string name = AnswerBox(editor.ui, {"Load Data Filename ?", kLongestName});
+    const std::string name = AnswerBox(editor.ui, {"Load Data Filename ?", kLongestSceneName});
     editor.views.EraseAllObjects();
     return ReadSceneFile(editor, name);
 }

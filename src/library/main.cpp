@@ -49,12 +49,11 @@ Next ReturnToEditor(Manager& manager) {
 
 std::vector<Entry> LibraryMenu(const Manager& manager) {
     const std::string& sceneName = manager.work.state.sceneName;
-    const bool named = !sceneName.empty();
     const bool hasCells = manager.cellCount > 0;
     return {
         {{2, kNoKey, "Library Menu", manager.ui.screen.textColour(), 64}},
-        {{4, 'A', "A) Add '" + sceneName + "'", WhiteIf(named && manager.cellCount < kMostCells)},
-         named ? AddCell : nullptr},
+        {{4, 'A', "A) Add '" + sceneName + "'", WhiteIf(CanNameACell(sceneName) && manager.cellCount < kMostCells)},
+         sceneName.empty() ? nullptr : AddCell},
         {{5, 'B', "B) Place Cell"}, PlaceCell},
         {{6, 'C', "C) Remove Cell"}, RemovePlacedCell},
         {{7, 'D', "D) Edit Cell"}, EditPlacedCell},

@@ -49,6 +49,7 @@ Next CopyStartToEndPositions(Manager& manager);
 
 // operations.cpp
 Next MakeNewLibrary(Manager& manager);
+bool CanNameACell(const std::string& sceneName);  // so that Place Cell can ask for it
 Next AddCell(Manager& manager);
 Next DeleteCell(Manager& manager);
 Next ExtractCell(Manager& manager);

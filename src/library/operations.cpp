@@ -51,7 +51,12 @@ Next MakeNewLibrary(Manager& manager) {
     }
 }
 
+bool CanNameACell(const std::string& sceneName) {
+    return !sceneName.empty() && std::ssize(sceneName) <= kLongestSceneName;
+}
+
 Next AddCell(Manager& manager) {
+    if (!CanNameACell(manager.work.state.sceneName)) return Refuse(manager, Next::RunLibraryMenu);
     const std::string title = AnswerBox(manager.ui, {"Cell Title\\Comment ?", 20});
     CellLibrary library(manager.libraryName);
     if (library.count() == kMostCells) return Refuse(manager, Next::ShowLibraryMenu);

@@ -1,6 +1,5 @@
 // The scene's twenty placed cells: their list, picking a slot, and the operations on them.
 #include <algorithm>
-#include <optional>
 
 #include "kit/answer_box.h"
 #include "kit/frames.h"
@@ -11,6 +10,7 @@
 namespace lumra::library {
 namespace {
 
+constexpr int kNoSlot = 0;
 constexpr int kNameColumn = 11;
 constexpr std::array kAxisLabels{"X:", "Y:", "Z:"};
 constexpr int kAxisSpacing = 8;
@@ -51,16 +51,15 @@ void DrawEndPositions(Manager& manager) {
     }
 }
 
-// Any number, also one that is no slot; nothing when the right button leaves.
-std::optional<int> AskSlot(Ui& ui, std::string_view prompt) {
-    const Event event = WaitKeyOrClick(ui, EndingButtons::Either);
-    if (!ui.mouse) {
-        const float number = AskNumber(ui, {prompt, 2});
-        return number < 1 ? 0 : Rounded(number);
-    }
-    if (event.right) return std::nullopt;
-    const TextCell cell = CellUnder(event.pointer);
-    return cell.column == 8 || cell.column == 9 ? cell.row - ListRow(0) : 0;
+// Both give any number, also one that is no slot.
+int SlotUnder(Point pointer) {
+    const TextCell cell = CellUnder(pointer);
+    return cell.column == 8 || cell.column == 9 ? cell.row - ListRow(0) : kNoSlot;
+}
+
+int AskSlot(Ui& ui, std::string_view prompt) {
+    const float number = AskNumber(ui, {prompt, 2});
+    return number < 1 ? kNoSlot : Rounded(number);
 }
 
 struct Picking {
@@ -71,15 +70,17 @@ struct Picking {
 
 // Shows the list until a slot is picked; null when the user leaves with the right button.
 PlacedCell* PickSlot(Manager& manager, const Picking& picking) {
+    Ui& ui = manager.ui;
     PlacedCells& cells = manager.work.scene.placedCells;
     for (;;) {
         DrawPlacedCellsList(manager);
         if (picking.withEndPositions) DrawEndPositions(manager);
-        DrawListButtons(manager.ui, ListRow(0), ListRow(kPlacedCellCount), kNameColumn, 55);
-        const std::optional<int> slot = AskSlot(manager.ui, picking.prompt);
-        if (!slot) return nullptr;
-        if (PlacedCells::Holds(*slot) && (picking.emptySlotsToo || !cells[*slot].name.empty())) return &cells[*slot];
-        manager.ui.Beep();
+        DrawListButtons(ui, ListRow(0), ListRow(kPlacedCellCount), kNameColumn, 55);
+        const Event event = WaitKeyOrClick(ui, EndingButtons::Either);
+        if (ui.mouse && event.right) return nullptr;
+        const int slot = ui.mouse ? SlotUnder(event.pointer) : AskSlot(ui, picking.prompt);
+        if (PlacedCells::Holds(slot) && (picking.emptySlotsToo || !cells[slot].name.empty())) return &cells[slot];
+        ui.Beep();
     }
 }
 
@@ -107,7 +108,7 @@ Next PlaceCell(Manager& manager) {
         manager.ui.Beep();
         return Next::ShowLibraryMenu;
     }
-    while ((cell->name = AnswerBox(manager.ui, {"Place Filename ?", 6})).empty()) manager.ui.Beep();
+    while ((cell->name = AnswerBox(manager.ui, {"Place Filename ?", kLongestSceneName})).empty()) manager.ui.Beep();
     AskOffsets(manager.ui, *cell, {});
     return ShowPlacedCells(manager);
 }

@@ -25,6 +25,7 @@ struct Slots {
 
 constexpr int kObjectCount = 50;
 constexpr int kPlacedCellCount = 20;
+constexpr int kLongestSceneName = 6;  // also of a cell, which is named after its scene
 
 using ObjectTable = Slots<SceneObject, kObjectCount>;
 
