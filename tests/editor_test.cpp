@@ -303,8 +303,10 @@ TEST(Loading, MissingOrDamagedFileChangesNothing) {
     Suite suite{BallScene()};
     WriteScene("cut", FullScene());
     KeepLines("cut.scn", 5300);
+    WriteScene("big", FullScene());
+    std::filesystem::resize_file("big.scn", std::uintmax_t{1} << 40);
     suite.Edit();
-    for (const auto& [name, error] : {std::pair{"none", 53}, {"", 64}, {"cut", 62}}) {
+    for (const auto& [name, error] : {std::pair{"none", 53}, {"", 64}, {"cut", 62}, {"big", 62}}) {
         EXPECT_EQ(ShownError(suite.Type("w").Answer(name)), error);
         EXPECT_EQ(suite.Type(" ").Entry(25), "File Name > BALL");
         EXPECT_TRUE(CountsAsSaved(suite));

@@ -3,6 +3,7 @@
 #include "kit/error_box.h"
 #include "kit/frames.h"
 #include "kit/numbers.h"
+#include "kit/program.h"
 #include "support/testing.h"
 
 namespace lumra::testing {
@@ -134,6 +135,24 @@ TEST(ErrorBox, ProgramStartedByHandSaysSoAndFails) {
         EXPECT_EQ(ShownError(suite.Start(program)), 62) << program;
         EXPECT_EQ(suite.Type(" ").ExitStatus(), 1);
     }
+}
+
+TEST(ErrorBox, LackOfMemoryIsErrorSevenAndTheProgramGoesOn) {
+    enum class Next { Greedy, End };
+    const auto console = std::make_unique<Console>();
+    console->events.Add({.key = ' '});
+    Ui ui(*console);
+    std::optional<Error> seen;
+    const Screens<Next> screens{.first = Next::Greedy,
+                                .show = [](Next) -> Next { throw std::bad_alloc(); },
+                                .afterError =
+                                    [&](Next, Error error) {
+                                        seen = error;
+                                        return Next::End;
+                                    }};
+    EXPECT_EQ(RunScreens(ui, Program::Editor, screens), EXIT_SUCCESS);
+    EXPECT_EQ(seen, static_cast<Error>(7));
+    EXPECT_FALSE(console->events.HoldsKey());  // the box took it
 }
 
 TEST(ErrorBox, LinesAreCentredAndAClickAnywhereEndsTheWait) {

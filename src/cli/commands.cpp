@@ -78,13 +78,9 @@ Next RunUnmatchedLine(Cli& cli) {
     for (const std::string& line : {std::string("echo off"), cli.line, std::string("pause")}) batch.Line(line);
     cli.ui.screen.SetMode(Mode::Graphics);
     batch.Save(kBatchFile);
-    try {
-        cli.ui.Call(kBatchFile);
-    } catch (const Failure&) {
-        DiscardFile(kBatchFile);
-        throw;
-    }
+    const std::optional<Error> error = ErrorOf([&] { cli.ui.Call(kBatchFile); });
     DiscardFile(kBatchFile);
+    if (error) throw Failure(*error);
     return Leave(cli);
 }
 

@@ -73,15 +73,13 @@ private:
     Warning WriteFrameFile(const std::string& fileName, int frame) {
         text_.assign(Banner(job_.options.version));
         Warning warning;
-        try {
+        const std::optional<Error> error = ErrorOf([&] {
             warning = MainPass(frame);
             if (!warning && compiler_.useLibrary) warning = LibraryPass(frame);
             if (!warning) TextPass();
-        } catch (const Failure&) {
-            WriteFile(fileName, text_);
-            throw;
-        }
+        });
         WriteFile(fileName, text_);
+        if (error) throw Failure(*error);
         return warning;
     }
 

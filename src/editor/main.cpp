@@ -34,12 +34,9 @@ Next Show(Editor& editor, Next screen, const std::string& commandTail) {
 Next Resume(Editor& editor, Error error) {
     editor.work.state.lastError = static_cast<int>(error);
     editor.ui.screen.Fill(kContinueButton, Colour::Grey);
-    try {
-        editor.views.RedrawAllObjects();
-    } catch (const Failure& failure) {
-        // Without its title files the editor ends, but not over a passing disk fault, and never with unsaved work.
-        if (editor.saved && !IsDiskFault(failure.error())) throw;
-    }
+    // Without its title files the editor ends, but not over a passing fault, and never with unsaved work.
+    const std::optional<Error> again = ErrorOf([&] { editor.views.RedrawAllObjects(); });
+    if (again && editor.saved && !IsDiskFault(*again) && *again != Error::OutOfMemory) throw Failure(*again);
     return Next::ShowMainMenu;
 }
 

@@ -12,13 +12,9 @@ int RunProgram(const std::function<int(Ui&)>& program) {
 }
 
 int RunOnce(Ui& ui, Program program, const std::function<void()>& work) {
-    try {
-        work();
-        return EXIT_SUCCESS;
-    } catch (const Failure& failure) {
-        HandleError(ui, program, failure.error());
-        return EXIT_FAILURE;
-    }
+    const std::optional<Error> error = ErrorOf(work);
+    if (error) HandleError(ui, program, *error);
+    return error ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace lumra

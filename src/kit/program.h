@@ -37,18 +37,21 @@ struct Screens {
 template <class Next>
 int RunScreens(Ui& ui, Program program, const Screens<Next>& screens) {
     if (RunOnce(ui, program, screens.startUp) != EXIT_SUCCESS) return EXIT_FAILURE;
-    for (Next next = screens.first; next != Next::End;) {
+    Next next = screens.first;
+    const auto showNext = [&] {
         try {
             next = screens.show(next);
         } catch (const Abandoned&) {
             next = screens.afterAbandon;
-        } catch (const Failure& failure) {
-            HandleError(ui, program, failure.error(), screens.libraryName != nullptr ? *screens.libraryName : "");
-            if (IsFatal(program, failure.error())) return EXIT_FAILURE;
-            const std::optional<Next> resumed = screens.afterError(next, failure.error());
-            if (!resumed) return EXIT_FAILURE;
-            next = *resumed;
         }
+    };
+    while (next != Next::End) {
+        const std::optional<Error> error = ErrorOf(showNext);
+        if (!error) continue;
+        HandleError(ui, program, *error, screens.libraryName != nullptr ? *screens.libraryName : "");
+        const std::optional<Next> resumed = IsFatal(program, *error) ? std::nullopt : screens.afterError(next, *error);
+        if (!resumed) return EXIT_FAILURE;
+        next = *resumed;
     }
     return EXIT_SUCCESS;
 }

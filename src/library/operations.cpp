@@ -4,6 +4,7 @@
 #include "kit/numbers.h"
 #include "library/manager.h"
 #include "platform/ascii.h"
+#include "platform/error.h"
 #include "scene/cell_library.h"
 #include "scene/scene_file.h"
 
@@ -19,9 +20,11 @@ std::vector<Cell> ReadCells(CellLibrary& library, int count, ProgressBox& progre
     return cells;
 }
 
-// Looks at more than the count, since a damaged library may still hold cells worth saving.
+// Looks at more than the count, since a damaged or unreadable library may still hold cells worth saving.
 bool MayHoldCells(const std::string& fileName) {
-    return FindFile(fileName) && ReadFile(fileName).find_first_not_of(" 0\r\n") != std::string::npos;
+    std::string bytes;
+    if (const auto error = ErrorOf([&] { bytes = ReadFile(fileName); })) return *error != Error::FileNotFound;
+    return bytes.find_first_not_of(" 0\r\n") != std::string::npos;
 }
 
 bool IsFreeName(const std::string& libraryName) {

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     std::string file = stem + ".ppm";
     DiscardFile(stem + ".gif");  // if this run fails, an earlier one's picture must not be shown in its place
     try {
-        const Picture picture = DecodePpm(ReadFile(file));
+        const Picture picture = DecodePpm(ReadFile(file, kLargestPictureFile));
         file = stem + ".gif";
         ReplaceFile(file, EncodeGif(Quantise(picture)));
         return EXIT_SUCCESS;

@@ -32,6 +32,7 @@ struct IndexedPicture {
 };
 
 constexpr int kLargestPictureSize = 9999;
+constexpr std::int64_t kLargestPictureFile = std::int64_t{4} * kLargestPictureSize * kLargestPictureSize;
 
 std::string EncodePpm(const Picture& picture);
 

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     using namespace lumra;
     using namespace lumra::outside;
     constexpr int kDeepest = 10;
+    constexpr std::int64_t kLargestSceneText = 100'000'000;  // the compiler writes a few megabytes at most
     const bool depthGiven = argc == 4 && std::string_view(argv[1]) == "-d";
     if (argc != 2 && !depthGiven) return ComplainOnTerminal("usage: lumra [-d depth] stem");
 
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     try {
         const int depth = depthGiven ? Rounded(NumberValue(argv[2])) : kDeepest;
         if (depth < 1 || depth > kDeepest) return ComplainOnTerminal("lumra: the depth must be 1 to 10");
-        const Picture picture = Render(ParseScene(ReadFile(file)), depth, [&](int percent) {
+        const Picture picture = Render(ParseScene(ReadFile(file, kLargestSceneText)), depth, [&](int percent) {
             PrintOnTerminal("\rTracing " + file + ": " + std::to_string(percent) + (percent == 100 ? "%\n" : "%"));
         });
         file = stem + ".ppm";

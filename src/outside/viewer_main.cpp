@@ -34,11 +34,9 @@ std::vector<std::string> ListedPictures() {
 
 // Nothing for a frame that was not traced, or whose file is damaged.
 std::optional<IndexedPicture> LoadPicture(const std::string& name) {
-    try {
-        return DecodeGif(ReadFile(name));
-    } catch (const Failure&) {
-        return std::nullopt;
-    }
+    IndexedPicture picture;
+    if (ErrorOf([&] { picture = DecodeGif(ReadFile(name, kLargestPictureFile)); })) return std::nullopt;
+    return picture;
 }
 
 // In the middle of the screen: a large picture shrunk to fit, a small one enlarged by a whole factor.

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <exception>
+#include <new>
+#include <optional>
 
 namespace lumra {
 
@@ -34,6 +36,18 @@ public:
 private:
     Error error_;
 };
+
+// Runs the work, and gives the error that stopped it, if any. Lack of memory is an error like the others.
+std::optional<Error> ErrorOf(const auto& work) {
+    try {
+        work();
+        return std::nullopt;
+    } catch (const Failure& failure) {
+        return failure.error();
+    } catch (const std::bad_alloc&) {
+        return Error::OutOfMemory;
+    }
+}
 
 constexpr bool IsDiskFault(Error error) {
     return error == Error::DiskFull || error == Error::WriteProtected || error == Error::DiskNotReady ||

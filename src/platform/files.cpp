@@ -94,11 +94,12 @@ std::optional<std::string> FindFile(std::string_view name) {
     return matches.front();
 }
 
-std::string ReadFile(std::string_view name) {
+std::string ReadFile(std::string_view name, std::int64_t largest) {
     const Descriptor file = Open(ExistingName(name), O_RDONLY);
     struct stat status {};
     Require(fstat(file.number(), &status) == 0);
     if (!S_ISREG(status.st_mode)) throw Failure(Error::FileAccess);
+    if (status.st_size > largest) throw Failure(Error::InputPastEnd);
 
     std::string bytes(status.st_size, '\0');
     std::size_t filled = 0;
@@ -128,7 +129,7 @@ void ReplaceFile(std::string_view name, std::string_view bytes, Sync sync) {
         if (sync == Sync::Yes) Require(fsync(file.number()) == 0);
         Require(file.Close());
         Require(std::rename(scratch.c_str(), target.c_str()) == 0);
-    } catch (const Failure&) {
+    } catch (...) {
         unlink(scratch.c_str());
         throw;
     }

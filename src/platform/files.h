@@ -16,7 +16,11 @@ void RequirePlainName(std::string_view name);
 // The name as the folder spells it; an exact match comes first.
 std::optional<std::string> FindFile(std::string_view name);
 
-std::string ReadFile(std::string_view name);
+// Several times the size of a full library, the largest of the files that the nine programs read.
+constexpr std::int64_t kLargestTextFile = 4'000'000;
+
+// A file larger than any of its kind can be is damaged, and is refused unread with Error::InputPastEnd.
+std::string ReadFile(std::string_view name, std::int64_t largest = kLargestTextFile);
 
 // Writes in place: for output that can be made again.
 void WriteFile(std::string_view name, std::string_view bytes);

@@ -24,16 +24,6 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-// The error that the action fails with, if any.
-std::optional<Error> ErrorOf(const auto& action) {
-    try {
-        action();
-        return std::nullopt;
-    } catch (const Failure& failure) {
-        return failure.error();
-    }
-}
-
 // The number in the error box on the screen; 0 when there is none.
 inline int ShownError(const Suite& suite) {
     const std::string heading = "An Error Has Occurred No>";
