@@ -97,7 +97,7 @@ TEST(CommandLine, RunsOtherLinesAndThenHandsTheSceneBack) {
              {"dos", "expr 6 + 7\rexit\r", "13\n"},
          }) {
         Commanding suite(BallScene());
-        WriteFile("frame.bat", "echo off\necho traced");
+        ReplaceFile("frame.bat", "echo off\necho traced");
         EXPECT_FALSE(suite.Type(line + "\r" + keys).Running());
         EXPECT_THAT(suite.Terminal(), HasSubstr(output));
         EXPECT_EQ(suite.HandedBack().scene.startTable, BallScene().startTable);

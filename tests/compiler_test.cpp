@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include "support/testing.h"
 
 namespace lumra::testing {
@@ -136,7 +138,7 @@ TEST(Compiler, LinkFileMustBeWholeAndInTheFolder) {
         Scene scene = BallScene();
         scene.linkName = name;
         Compiling suite(scene);
-        WriteFile("link.lnk", std::string(items, '\n'));
+        ReplaceFile("link.lnk", std::string(items, '\n'));
         EXPECT_EQ(ShownError(suite.Open().Type("b").Type(kAllOffers)), error);
         EXPECT_EQ(Centres("ball0.v").size(), 1U);
     }
@@ -150,8 +152,9 @@ TEST(Compiler, BadCompileNameWritesNoBatchFile) {
 
 TEST(Compiler, FrameThatCannotBeWrittenIsNeverReportedReady) {
     Compiling suite(BallScene());
-    std::filesystem::create_symlink("/dev/full", "ball0.v");
-    EXPECT_EQ(ShownError(suite.Open().Type("b").Type(kAllOffers)), 61);
+    const rlimit roomForBatchFilesOnly{100, 100};
+    prlimit(suite.Open().Type("b").process(), RLIMIT_FSIZE, &roomForBatchFilesOnly, nullptr);
+    EXPECT_EQ(ShownError(suite.Type(kAllOffers)), 61);
     EXPECT_THAT(suite.Text(), Not(HasSubstr("Ready For Raytracing")));
     EXPECT_EQ(suite.Type(" ").Entry(5), "B) Compile Single");
 }

@@ -19,7 +19,7 @@ bool CountsAsSaved(const Suite& suite) {
 
 // Every program that the editor calls from now on is this shell script.
 void CalledProgramsDo(Suite& suite, const std::string& script) {
-    WriteFile("fake", "#!/bin/sh\n" + script + "\n");
+    ReplaceFile("fake", "#!/bin/sh\n" + script + "\n");
     chmod("fake", 0755);
     suite.Set("COMSPEC", "./fake");
 }
@@ -74,7 +74,7 @@ TEST(Editor, MissingTitleFileLeavesTimeToSaveUnsavedWork) {
 
 TEST(Editor, QuitsOnlyWhenSavedAndLeavesNoScratchFile) {
     Suite suite{BallScene()};
-    WriteFile("lum.tmp", "");
+    ReplaceFile("lum.tmp", "");
     mkdir("move.tmp", 0777);  // cannot be cleaned up
     suite.Edit().Type("k7\rz\x1byj");
     EXPECT_EQ(suite.Entry(2), "    Main Menu");
@@ -276,7 +276,7 @@ TEST(ObjectMenus, AtMostOneTextureIsOn) {
 
 TEST(ObjectMenus, SelectorsSetColourAndMaterial) {
     Suite suite{SceneWith({With(Sphere(), {{wood, -1}, {ambientB, .25F}, {fuzz, 1}})})};
-    WriteFile("material.def", "54");
+    ReplaceFile("material.def", "54");
     suite.Edit().Type("f 1\r8\rn\r\rz");
     EXPECT_EQ(Saved(suite).startTable[1], With(Sphere(), {{colorR, .43F},
                                                           {colorG, .85F},

@@ -1,4 +1,6 @@
 // Every step of writing a file that matters is made to fail, and then to be the writer's last.
+#include <fstream>
+
 #include "platform/machine.h"
 #include "support/testing.h"
 
@@ -78,6 +80,23 @@ INSTANTIATE_TEST_SUITE_P(Writes, Faults,
                                            Write{"lumracli", "lumrascn.cfg", "vtitle off\r", "\x1b"},
                                            Write{"lumracom", "lumracom.cfg", "yi\b\r\r\r\r\r\r\r\r\r", "\r"},
                                            Write{"lumracom", "library.def", "ycd\b\r", "z"}));
+
+TEST(Links, EveryFileThatIsWrittenTakesTheLinksPlace) {
+    namespace fs = std::filesystem;
+    const std::array names{"runanim.bat", "ball0.bat", "ball0.v",  "ball0.ppm",  "ball0.gif",
+                           "copy.scn",    "lum.tmp",   "move.tmp", "printer.txt"};
+    Suite suite{BallScene()};
+    const fs::path precious = suite.outside() / "precious";
+    std::ofstream(precious) << "precious";
+    for (const char* name : names) fs::create_symlink(precious, name);
+    fs::create_hard_link(precious, "ball1.v");
+
+    suite.Edit().Type("k1\rx").Answer("copy").Type("yha").Answer("ball").Answer("8").Answer("6").Type("\r\r!tt");
+    EXPECT_EQ(fs::file_size(precious), 8U);
+    for (const char* name : names) EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(name))) << name;
+    EXPECT_THAT(ReadFile("printer.txt"), StartsWith("-----"));
+    EXPECT_EQ(std::ranges::count(LinesOf("printer.txt"), "About LumraSCN......"), 2);
+}
 
 TEST(Saving, FailedSaveDoesNotCountAsSaved) {
     Trial trial({"lumrascn", "ball.scn", "k1\rx\b\b\b\bball", "\r"}, "2 fail");

@@ -152,7 +152,7 @@ void Trace(const std::string& text) {
 void WriteSceneText(const Work& work) {
     std::string text;
     compiler::WriteScene(text, {work.scene.startTable}, kTiny);
-    WriteFile("ball0.v", text);
+    ReplaceFile("ball0.v", text);
 }
 
 outside::Picture SmallPicture(const Work& work) {
@@ -190,9 +190,9 @@ const Format kFormats[] = {
     {"StartPicture", "v1.3", nullptr,
      [] { startscreen::FadedPalette(startscreen::DecodeStartPicture(ReadFile("v1.3")), 1, 1); }},
     {"SceneText", "ball0.v", WriteSceneText, [] { Trace(ReadFile("ball0.v")); }},
-    {"Ppm", "ball0.ppm", [](const Work& w) { WriteFile("ball0.ppm", EncodePpm(SmallPicture(w))); },
+    {"Ppm", "ball0.ppm", [](const Work& w) { ReplaceFile("ball0.ppm", EncodePpm(SmallPicture(w))); },
      [] { outside::DecodePpm(ReadFile("ball0.ppm")); }},
-    {"Gif", "ball0.gif", [](const Work& w) { WriteFile("ball0.gif", EncodeGif(Quantise(SmallPicture(w)))); },
+    {"Gif", "ball0.gif", [](const Work& w) { ReplaceFile("ball0.gif", EncodeGif(Quantise(SmallPicture(w)))); },
      [] { outside::DecodeGif(ReadFile("ball0.gif")); }},
 };
 
@@ -210,7 +210,7 @@ TEST_P(DamagedFile, IsReadOrRefusedWithANumberedError) {
     const std::string sound = ReadFile(format.file);
     ASSERT_EQ(ErrorOf(format.read), std::nullopt);
     for (int left = Runs(100); left > 0; --left) {
-        WriteFile(format.file, Damaged(sound, dice));
+        ReplaceFile(format.file, Damaged(sound, dice));
         ASSERT_THAT(ErrorOf(format.read), ::testing::AnyOf(std::nullopt, Error::InputPastEnd, Error::Overflow));
     }
 }

@@ -16,8 +16,8 @@ TEST(Interpreter, UsersCommandGoesToTheShellAndItsOutputToScreenAndTerminal) {
 
 TEST(Interpreter, BatchFilesCallEchoAndPause) {
     Suite suite;
-    WriteFile("outer.bat", "echo off\r\nCALL Inner\r\npause\r\necho done\r\nexit\r\necho never\r\n");
-    WriteFile("inner.bat", "echo inner  text\ncall lost.bat\n");
+    ReplaceFile("outer.bat", "echo off\r\nCALL Inner\r\npause\r\necho done\r\nexit\r\necho never\r\n");
+    ReplaceFile("inner.bat", "echo inner  text\ncall lost.bat\n");
     suite.Interpret("OUTER").Settle();
     EXPECT_EQ(suite.Text(), "inner  text\nlost.bat: not found\nPress any key to continue . . .\n");
     suite.Type(" ");
@@ -27,7 +27,7 @@ TEST(Interpreter, BatchFilesCallEchoAndPause) {
 
 TEST(Interpreter, SuitesOwnLinesNeverSeeAShell) {
     Suite suite;
-    WriteFile("frame.bat", "lumra $(touch a)\nimg2gif ;touch b\ncall `touch c`.bat\necho hi >d\ncall /bin/ls\n");
+    ReplaceFile("frame.bat", "lumra $(touch a)\nimg2gif ;touch b\ncall `touch c`.bat\necho hi >d\ncall /bin/ls\n");
     suite.Interpret("frame.bat &touch e").Settle();
     EXPECT_THAT(suite.NewFiles(), ElementsAre("frame.bat"));
     EXPECT_THAT(suite.Text(), HasSubstr("/bin/ls: not found"));
@@ -43,7 +43,7 @@ TEST(Interpreter, UsersOwnRayTracerOnThePathWins) {
 
 TEST(Interpreter, KeysReachTheCommandAndUnreadOnesStayForTheNextProgram) {
     Suite suite;
-    WriteFile("ask.bat", "echo off\nprintf 'name? '; read name; echo \"got $name\"\npause\necho end\n");
+    ReplaceFile("ask.bat", "echo off\nprintf 'name? '; read name; echo \"got $name\"\npause\necho end\n");
     suite.Interpret("ask").AwaitText("name?").TypeAhead("abx\bc\r ").Settle();
     EXPECT_THAT(suite.Text(), HasSubstr("got abc"));
     EXPECT_THAT(suite.Text(), EndsWith("end\n"));
@@ -51,10 +51,10 @@ TEST(Interpreter, KeysReachTheCommandAndUnreadOnesStayForTheNextProgram) {
 
 TEST(Interpreter, UnreadKeysComeBackAsTypedNotAsTheTerminalEditedThem) {
     Suite suite;
-    WriteFile("wait.bat",
-              "echo off\nprintf ready; until [ -e go ]; do sleep 0.01; done\npause\npause\npause\necho end\n");
+    ReplaceFile("wait.bat",
+                "echo off\nprintf ready; until [ -e go ]; do sleep 0.01; done\npause\npause\npause\necho end\n");
     suite.Interpret("wait").AwaitText("ready").TypeAhead("z\by").AwaitText("readyy");
-    WriteFile("go", "");
+    ReplaceFile("go", "");
     EXPECT_THAT(suite.Settle().Text(), EndsWith("end\n"));
 }
 
@@ -66,7 +66,7 @@ TEST(Interpreter, SecondCtrlCKillsACommandThatIgnoresTheFirst) {
 
 TEST(Interpreter, CtrlCStopsTheBatchFileButNotThePrompt) {
     Suite suite;
-    WriteFile("long.bat", "echo off\nprintf 'working\\n'; exec sleep 100\necho never\n");
+    ReplaceFile("long.bat", "echo off\nprintf 'working\\n'; exec sleep 100\necho never\n");
     suite.Interpret("command").Settle().Type("long").TypeAhead("\r").AwaitText("working").Press(kCtrlC);
     EXPECT_THAT(suite.Text(), Not(HasSubstr("never")));
     suite.Type("echo alivx\be\r");
@@ -76,7 +76,7 @@ TEST(Interpreter, CtrlCStopsTheBatchFileButNotThePrompt) {
 
 TEST(Interpreter, BatchFileThatCallsItselfEnds) {
     Suite suite;
-    WriteFile("loop.bat", "echo off\nloop\nloop\n");
+    ReplaceFile("loop.bat", "echo off\nloop\nloop\n");
     EXPECT_THAT(suite.Interpret("loop").Settle().Text(), HasSubstr("too deeply"));
 }
 

@@ -131,7 +131,7 @@ TEST(ErrorBox, ProgramStartedByHandSaysSoAndFails) {
         EXPECT_EQ(suite.Type(" ").ExitStatus(), 1);
         EXPECT_THAT(suite.NewFiles(), IsEmpty());
 
-        WriteFile("lum.tmp", " 1 \r\n");
+        ReplaceFile("lum.tmp", " 1 \r\n");
         EXPECT_EQ(ShownError(suite.Start(program)), 62) << program;
         EXPECT_EQ(suite.Type(" ").ExitStatus(), 1);
     }

@@ -70,7 +70,7 @@ TEST(LibraryManager, SceneCannotBeAddedUnderANameThatCouldNotBePlaced) {
 TEST(LibraryManager, NewLibraryNeverEmptiesOneThatHoldsCells) {
     Managing suite(WorkOn(BallScene()), 1);
     WriteLibrary("empty", {});
-    WriteFile("broken.lib", "21\ncells worth saving");
+    ReplaceFile("broken.lib", "21\ncells worth saving");
     suite.Type("i\r").Answer("LumraScn").Answer("broken").Answer("empty").Type("i").Answer("Fresh");
     EXPECT_EQ(suite.Beeps(), 3);
     EXPECT_EQ(suite.Entry(22), "Cells   > 1");

@@ -131,7 +131,7 @@ TEST(RayTracer, BadSceneTextGivesOneLineAndLeavesNoOldPicture) {
               "16: the eye stands on its own look-at point"},
          }) {
         Folder folder;
-        for (const char* file : {"ball0.v", "ball0.ppm", "ball0.gif"}) WriteFile(file, text);
+        for (const char* file : {"ball0.v", "ball0.ppm", "ball0.gif"}) ReplaceFile(file, text);
         EXPECT_EQ(folder.Run("lumra", {"ball0"}), 1);
         EXPECT_EQ(folder.Terminal(), "lumra: ball0.v:" + complaint + "\n");
         EXPECT_THAT(folder.NewFiles(), ElementsAre("ball0.v"));
@@ -140,7 +140,7 @@ TEST(RayTracer, BadSceneTextGivesOneLineAndLeavesNoOldPicture) {
 
 TEST(Converter, KeepsThePictureCloseAndIgnoresSwitchesAndCase) {
     Folder folder;
-    WriteFile("demo0.v", TextOf(ReadScene("demo").scene.startTable));
+    ReplaceFile("demo0.v", TextOf(ReadScene("demo").scene.startTable));
     ASSERT_EQ(folder.Run("lumra", {"-d", "4", "DEMO0"}), 0);
     ASSERT_EQ(folder.Run("img2gif", {"-x", "y", "Demo0"}), 0);
     const Picture full = outside::DecodePpm(ReadFile("demo0.ppm"));
@@ -152,7 +152,7 @@ TEST(Converter, KeepsThePictureCloseAndIgnoresSwitchesAndCase) {
     }
     EXPECT_LT(difference / (48 * 36), 5);
 
-    WriteFile("demo0.ppm", "P6 48 36 255\nshort");
+    ReplaceFile("demo0.ppm", "P6 48 36 255\nshort");
     EXPECT_EQ(folder.Run("img2gif", {"demo0"}), 1);
     EXPECT_FALSE(FindFile("demo0.gif"));
 }
@@ -167,9 +167,9 @@ TEST(Viewer, PlaysTheFramesThatExistRoundAndRound) {
     for (const auto& [name, colour, width] : {std::tuple{"a0.gif", first, 100}, {"a2.gif", last, 1000}}) {
         Picture picture(width, 100);
         std::ranges::fill(picture.pixels, colour);
-        WriteFile(name, outside::EncodeGif(outside::Quantise(picture)));
+        ReplaceFile(name, outside::EncodeGif(outside::Quantise(picture)));
     }
-    WriteFile("runanim.bat", "call A0.bat\r\ncall A1.bat\r\ncall A2.bat\r\n");
+    ReplaceFile("runanim.bat", "call A0.bat\r\ncall A1.bat\r\ncall A2.bat\r\n");
     const auto colourAt = [&](Point point) { return suite.image().palette[static_cast<int>(suite.PixelAt(point))]; };
     suite.Start("lumravue");
     EXPECT_EQ(colourAt({120, 40}), first);  // four times its size
@@ -180,7 +180,7 @@ TEST(Viewer, PlaysTheFramesThatExistRoundAndRound) {
     EXPECT_EQ(colourAt({320, 240}), first);
     EXPECT_EQ(suite.Click({1, 1}).ExitStatus(), 0);
 
-    WriteFile("a0.v", "compiled again, but not traced");
+    ReplaceFile("a0.v", "compiled again, but not traced");
     std::filesystem::last_write_time("a0.gif", std::filesystem::last_write_time("a0.v") - std::chrono::seconds(1));
     suite.Start("lumravue");
     EXPECT_EQ(colourAt({320, 240}), last);

@@ -198,7 +198,6 @@ TEST(Files, OnlyPlainNamesAreAccepted) {
                              "a<", "a>",   "a|",       "a:",          "a,",   "a;",  "a=",   "a+", "a[", "a]"}) {
         EXPECT_EQ(ErrorOf([&] { ReadFile(name); }), Error::BadFileName) << name;
         EXPECT_EQ(ErrorOf([&] { ReplaceFile(name, ""); }), Error::BadFileName) << name;
-        EXPECT_EQ(ErrorOf([&] { WriteFile(name, ""); }), Error::BadFileName) << name;
     }
     EXPECT_EQ(ErrorOf([] { ReadFile("none"); }), Error::FileNotFound);
     EXPECT_THAT(folder.NewFiles(), IsEmpty());
@@ -219,7 +218,7 @@ TEST(Files, NamesMatchInAnyCaseAndNewFilesAreLowerCase) {
 
 TEST(Files, ReplacingKeepsPermissionsAndAFailureLeavesNoScratchFile) {
     Folder folder;
-    WriteFile("private", "old");
+    ReplaceFile("private", "old");
     chmod("private", 0600);
     ReplaceFile("private", "new");
     EXPECT_EQ(std::filesystem::status("private").permissions(), std::filesystem::perms(0600));

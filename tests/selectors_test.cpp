@@ -6,14 +6,14 @@ namespace lumra::testing {
 namespace {
 
 Suite& StartColours(Suite& suite, const std::string& index = " 1 \r\n", const std::string& mouse = "1") {
-    WriteFile("selector.def", index);
-    WriteFile("lum.tmp", ".5\n1\n9999\n100\n" + mouse + "\n");
+    ReplaceFile("selector.def", index);
+    ReplaceFile("lum.tmp", ".5\n1\n9999\n100\n" + mouse + "\n");
     return suite.Start("lumrasel");
 }
 
 Suite& StartMaterials(Suite& suite, const std::string& index) {
-    WriteFile("material.def", index);
-    WriteFile("lum.tmp", "100\n1\n");
+    ReplaceFile("material.def", index);
+    ReplaceFile("lum.tmp", "100\n1\n");
     return suite.Start("lumramat");
 }
 

@@ -12,7 +12,7 @@ std::string PictureFile(int claimedLength, const std::string& data) {
 
 TEST(StartScreen, FadesInHoldsThePictureAndEndsOnGrey) {
     Suite suite;
-    WriteFile("v1.3", PictureFile(64000, std::string("\0\0\0\x3F\x15\xC0", 6) + std::string(63994, '\1')));
+    ReplaceFile("v1.3", PictureFile(64000, std::string("\0\0\0\x3F\x15\xC0", 6) + std::string(63994, '\1')));
     EXPECT_EQ(suite.Start("lumrascr").image().mode, Mode::Picture);
     EXPECT_EQ(suite.image().palette[1], (Rgb{255, 85, 0}));  // of C0h only the low six bits count
     EXPECT_EQ(suite.PixelAt({100, 5}), Colour::Black);
@@ -35,7 +35,7 @@ TEST(StartScreen, LoadsNoMoreThanTheHeaderTheFileAndTheScreenAllow) {
     for (const auto& [claimed, held, loaded] :
          {std::tuple{65535, 70000, 64000}, {64000, 3000, 3000}, {3000, 9000, 3000}}) {
         Suite suite;
-        WriteFile("v1.3", PictureFile(claimed, std::string(held, '\7')));
+        ReplaceFile("v1.3", PictureFile(claimed, std::string(held, '\7')));
         int seen = 6 * 320;  // the rows that hide the palette
         for (const auto& row : suite.Start("lumrascr").image().pixels) seen += std::ranges::count(row, Colour::Grey);
         EXPECT_EQ(seen, loaded);
@@ -51,7 +51,7 @@ TEST(StartScreen, MissingFileShowsItsBoxAndTheEditorGoesOn) {
         EXPECT_EQ(suite.PixelAt({300, 200}), Colour::Black);
     }
     Suite suite;
-    WriteFile("v1.3", "short");
+    ReplaceFile("v1.3", "short");
     EXPECT_EQ(suite.Start("lumrascn").Type("  ").Entry(25), "File Name >");
 }
 

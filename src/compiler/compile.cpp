@@ -40,11 +40,11 @@ Job AskPictureOptions(Compiler& compiler, std::string_view namePrompt) {
 }
 
 void WriteBatchFiles(Compiler& compiler, const Job& job, int lastFrame) {
-    WriteFile(kAnimationBatchFile, AnimationBatchText(job.name, lastFrame));
+    ReplaceFile(kAnimationBatchFile, AnimationBatchText(job.name, lastFrame));
     for (int frame = 0; frame <= lastFrame; ++frame) {
         const std::string stem = FrameStem(job.name, frame);
         ShowFileBox(compiler.ui.screen, stem + ".bat");
-        WriteFile(stem + ".bat", FrameBatchText(stem, job.depth, compiler.defaults.converterSwitches));
+        ReplaceFile(stem + ".bat", FrameBatchText(stem, job.depth, compiler.defaults.converterSwitches));
     }
 }
 
@@ -78,7 +78,7 @@ private:
             if (!warning && compiler_.useLibrary) warning = LibraryPass(frame);
             if (!warning) TextPass();
         });
-        WriteFile(fileName, text_);
+        ReplaceFile(fileName, text_);
         if (error) throw Failure(*error);
         return warning;
     }

@@ -56,12 +56,19 @@ std::string FolderName(std::string_view name) {
     return FindFile(name).value_or(LowerCase(name));
 }
 
+// Nothing unless the name is that of a file itself, and not of a link to one.
+std::optional<struct stat> OwnStatus(const std::string& name) {
+    struct stat status {};
+    if (lstat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status;
+}
+
 // A rename would step over a write-protected file and forget its permissions.
 void InheritPermissions(const std::string& target, const Descriptor& scratch) {
-    struct stat old {};
-    if (stat(target.c_str(), &old) != 0) return;
+    const std::optional<struct stat> old = OwnStatus(target);
+    if (!old) return;
     Require(access(target.c_str(), W_OK) == 0);
-    fchmod(scratch.number(), old.st_mode & ACCESSPERMS);
+    fchmod(scratch.number(), old->st_mode & ACCESSPERMS);
 }
 
 // The file is whole either way; this only hurries its new name onto the disk.
@@ -113,11 +120,6 @@ std::string ReadFile(std::string_view name, std::int64_t largest) {
     return bytes;
 }
 
-void WriteFile(std::string_view name, std::string_view bytes) {
-    Descriptor file = Open(FolderName(name), O_WRONLY | O_CREAT | O_TRUNC);
-    Require(WriteAll(file.number(), bytes) && file.Close());
-}
-
 void ReplaceFile(std::string_view name, std::string_view bytes, Sync sync) {
     const std::string target = FolderName(name);
     const std::string scratch = target + kScratchMark;
@@ -134,6 +136,11 @@ void ReplaceFile(std::string_view name, std::string_view bytes, Sync sync) {
         throw;
     }
     if (sync == Sync::Yes) SyncFolder();
+}
+
+void AppendToFile(std::string_view name, std::string_view bytes) {
+    const std::optional<struct stat> old = OwnStatus(FolderName(name));
+    ReplaceFile(name, (old ? ReadFile(name, old->st_size) : "").append(bytes));
 }
 
 void DeleteFile(std::string_view name) {

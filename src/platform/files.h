@@ -22,13 +22,13 @@ constexpr std::int64_t kLargestTextFile = 4'000'000;
 // A file larger than any of its kind can be is damaged, and is refused unread with Error::InputPastEnd.
 std::string ReadFile(std::string_view name, std::int64_t largest = kLargestTextFile);
 
-// Writes in place: for output that can be made again.
-void WriteFile(std::string_view name, std::string_view bytes);
-
 enum class Sync { No, Yes };
 
-// Replaces the file whole or not at all.
+// Replaces the file whole or not at all. Nothing is written through a link: the new file takes its place.
 void ReplaceFile(std::string_view name, std::string_view bytes, Sync sync = Sync::No);
+
+// The same, but what the file held stays in front. A symbolic link counts as holding nothing.
+void AppendToFile(std::string_view name, std::string_view bytes);
 
 void DeleteFile(std::string_view name);
 

@@ -6,8 +6,19 @@
 
 #include "platform/descriptor.h"
 #include "platform/error.h"
+#include "platform/files.h"
 
 namespace lumra {
+namespace {
+
+// Opening must not wait for a device that is off; writing may then take its time.
+bool SendToPort(const std::string& port, std::string_view bytes) {
+    Descriptor printer(open(port.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666));
+    return printer.IsOpen() && fcntl(printer.number(), F_SETFL, O_APPEND) == 0 && WriteAll(printer.number(), bytes) &&
+           printer.Close();
+}
+
+}  // namespace
 
 std::string Setting(const char* name, std::string_view fallback) {
     const char* value = std::getenv(name);
@@ -19,11 +30,8 @@ std::int64_t FreeMemory() {
 }
 
 void SendToPrinter(std::string_view bytes) {
-    // Opening must not wait for a device that is off; writing may then take its time.
-    const std::string port = Setting("LUMRA_PRINTER", "printer.txt");
-    Descriptor printer(open(port.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666));
-    const bool sent = printer.IsOpen() && fcntl(printer.number(), F_SETFL, O_APPEND) == 0 &&
-                      WriteAll(printer.number(), bytes) && printer.Close();
+    const std::string port = Setting("LUMRA_PRINTER");
+    const bool sent = port.empty() ? !ErrorOf([&] { AppendToFile("printer.txt", bytes); }) : SendToPort(port, bytes);
     if (!sent) throw Failure(Error::DeviceFault);
 }
 
