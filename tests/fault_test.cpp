@@ -61,6 +61,9 @@ TEST_P(Faults, LeaveTheOldFileWholeAndTheEditorItsScene) {
                 EXPECT_THAT(trial.NewFiles(), Not(Contains(EndsWith("+"))));
             }
             if (!trial.Running() && write.program == "lumrascn" && how == "kill") continue;
+            if (how == "kill") {
+                EXPECT_THAT(trial.Terminal(), EndsWith("LumraSCN: " + write.program + " died of signal 9 (Killed)\n"));
+            }
             trial.ReturnToMainMenu();
             EXPECT_EQ(trial.Entry(25), "File Name > copy");
             trial.Type("x").Answer("proof");

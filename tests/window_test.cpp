@@ -36,7 +36,7 @@ TEST(Window, MainRoadByKeysAndMouse) {
         return middle.blue > 200 && middle.red < 30;
     })) << folder.Terminal();
     desktop.Xdotool("key space z Escape BackSpace y Return");
-    EXPECT_EQ(WaitForProcess(editor), 0);
+    EXPECT_EQ(WaitForProcess(editor).exitStatus, 0);
     EXPECT_THAT(folder.Terminal(), EndsWith("LumraSCN v1.3.... Just Imagine....\n\n"));
     EXPECT_TRUE(NothingIsLeft());
 }
@@ -67,19 +67,47 @@ TEST(Window, ClosingAsksFirstAndASecondSuiteIsRefused) {
     desktop.AskToClose();
     ASSERT_TRUE(desktop.EventuallyShows({13, 33}, "Close LumraSCN ?"));
     desktop.Xdotool(desktop.PointAt({17, 28}) + " click 1");
-    EXPECT_EQ(WaitForProcess(help), 0);
+    EXPECT_EQ(WaitForProcess(help).exitStatus, 0);
 }
 
-TEST(Window, KillingItOrTheFirstProgramLeavesNothingRunning) {
-    for (const bool killWindow : {true, false}) {
+TEST(Window, ProgramThatIsKilledIsNamedAndNothingStaysBehind) {
+    for (const auto& [program, signal, line] : std::vector<std::tuple<std::string, int, std::string>>{
+             {"lumradsp", SIGKILL, "LumraSCN: lumradsp died of signal 9 (Killed)\n"},
+             {"lumracmd", SIGKILL, "LumraSCN: lumracmd died of signal 9 (Killed)\n"},
+             {"lumracmd", SIGTERM, "LumraSCN: lumracmd died of signal 15 (Terminated)\n"}}) {
         Folder folder;
         Desktop desktop(folder);
         const pid_t first = folder.Spawn({SuiteProgramPath("lumracmd"), "-c", "sleep 100 | sleep 100"});
         ASSERT_TRUE(Desktop::Eventually([] { return ProcessesNamed("sleep").size() == 2; }));
-        kill(killWindow ? ProcessesNamed("lumradsp").at(0) : first, SIGKILL);
-        EXPECT_NE(WaitForProcess(first), 0);
+        kill(ProcessesNamed(program).at(0), signal);
+        EXPECT_NE(WaitForProcess(first).exitStatus, 0);
         EXPECT_TRUE(NothingIsLeft());
+        EXPECT_THAT(folder.Terminal(), EndsWith(line));
     }
+}
+
+TEST(Window, OutlivesItsTerminalButNotCtrlC) {
+    Folder folder;
+    Desktop desktop(folder);
+    const auto signalAll = [](int signal) {
+        for (const pid_t process : ProcessesNamed("lumra")) kill(process, signal);
+    };
+    const pid_t first = folder.Spawn({SuiteProgramPath("lumracmd"), "-c", "lumrahlp"});
+    ASSERT_TRUE(desktop.EventuallyShows({9, 35}, "Help Menu"));
+    signalAll(SIGHUP);
+    desktop.Xdotool(desktop.PointAt({29, 30}) + " key j");
+    EXPECT_TRUE(desktop.EventuallyShows({10, 5}, "Placing The View Point"));
+    signalAll(SIGINT);
+    EXPECT_EQ(WaitForProcess(first).signal, SIGINT);
+    EXPECT_TRUE(NothingIsLeft());
+}
+
+TEST(Window, WorksWithTheStandardStreamsClosed) {
+    Folder folder;
+    Desktop desktop(folder);
+    ReplaceFile("noisy.bat", "printf %0400000d 0\nlumrahlp\n");  // more than the console holds
+    folder.Spawn({"sh", "-c", "exec \"$0\" -c noisy <&- >&- 2>&-", SuiteProgramPath("lumracmd")});
+    EXPECT_TRUE(desktop.EventuallyShows({9, 35}, "Help Menu"));
 }
 
 TEST(Window, NoDisplayIsOneClearLine) {

@@ -35,11 +35,11 @@ Duration Time() {
 
 }  // namespace
 
-void Display::Run() {
+WindowEnding Display::Run() {
     std::thread(WatchScreen, std::ref(console_.video.signal)).detach();
     std::thread(PlayBeeps, std::cref(console_.beeps)).detach();
     console_.windowOpen.Set(1);
-    while (!closed_) {
+    while (!ending_) {
         SDL_Event event;
         for (int got = SDL_WaitEventTimeout(&event, MillisecondsToSleep()); got != 0; got = SDL_PollEvent(&event)) {
             Handle(event);
@@ -50,6 +50,7 @@ void Display::Run() {
         // A hidden pointer comes back when it moves, or the user would lose it on the way out of the window.
         SDL_ShowCursor(console_.pointerShown || pointerMoved_ ? SDL_ENABLE : SDL_DISABLE);
     }
+    return *ending_;
 }
 
 int Display::MillisecondsToSleep() const {
@@ -103,7 +104,7 @@ void Display::Send(const std::optional<Event>& event) {
     if (!askingToClose_) {
         unsent_.push_back(*event);
     } else if (const std::optional<bool> close = CloseAnswer(*event)) {
-        closed_ = *close;
+        if (*close) ending_ = WindowEnding::ClosedByUser;
         askingToClose_ = false;
         stale_ = true;
     }

@@ -3,10 +3,12 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "display/window.h"
 #include "platform/clicks.h"
 #include "platform/console.h"
+#include "platform/ending.h"
 
 namespace lumra {
 
@@ -14,8 +16,7 @@ class Display {
 public:
     explicit Display(Console& console) : console_(console) {}
 
-    // Returns when the user has closed the window.
-    void Run();
+    WindowEnding Run();
 
 private:
     int MillisecondsToSleep() const;
@@ -33,7 +34,7 @@ private:
     bool stale_ = true;
     bool pointerMoved_ = false;
     bool askingToClose_ = false;
-    bool closed_ = false;
+    std::optional<WindowEnding> ending_;
 };
 
 }  // namespace lumra

@@ -120,7 +120,7 @@ Interpreter::Flow Interpreter::RunBatchLines(std::string_view text) {
 // The suite's own programs draw on the console and read its keys themselves.
 Interpreter::Flow Interpreter::RunSuiteProgram(const std::string& name, Words words) {
     words[0] = SuiteProgramPath(name);
-    WaitForProcess(StartProcess(words));
+    ReportIfKilled(WaitForProcess(StartProcess(words)));
     return Flow::Continue;
 }
 

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
@@ -136,7 +135,7 @@ Outcome RunOnPseudoTerminal(Console& console, Teletype& output, const std::vecto
     const PseudoTerminal terminal(SizeOf(console.video.image.mode).textRows);
     const pid_t command = StartProcess(arguments, terminal.commandEnd());
     KeyRelay keys(console.events, terminal, command);
-    while (waitpid(command, nullptr, WNOHANG) == 0) {
+    while (!HasEnded(command)) {
         keys.Forward();
         output.Print(terminal.Receive(kGlance));
     }
@@ -144,7 +143,10 @@ Outcome RunOnPseudoTerminal(Console& console, Teletype& output, const std::vecto
     constexpr int kLastPieces = 64;
     for (int piece = 0; piece < kLastPieces; ++piece) output.Print(terminal.Receive({}));
     keys.GiveBackUnread();
-    return keys.interrupted() ? Outcome::Interrupted : Outcome::Finished;
+    const ProcessEnd end = WaitForProcess(command);
+    if (keys.interrupted()) return Outcome::Interrupted;
+    ReportIfKilled(end);
+    return Outcome::Finished;
 }
 
 }  // namespace lumra

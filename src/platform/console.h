@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <csignal>
 #include <cstdint>
 
 #include "platform/descriptor.h"
@@ -17,6 +18,7 @@ struct Console {
     std::atomic<bool> pointerShown{true};
     SharedWord beeps;
     SharedWord windowOpen;
+    std::atomic<int> fatalSignal{SIGKILL};  // of the first program, which can note any signal but this one
 
     // Without a window time stands still: pauses are added up here instead of slept.
     std::atomic<std::int64_t> pausedMicroseconds{0};

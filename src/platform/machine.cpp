@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "platform/descriptor.h"
@@ -33,6 +34,15 @@ void SendToPrinter(std::string_view bytes) {
     const std::string port = Setting("LUMRA_PRINTER");
     const bool sent = port.empty() ? !ErrorOf([&] { AppendToFile("printer.txt", bytes); }) : SendToPort(port, bytes);
     if (!sent) throw Failure(Error::DeviceFault);
+}
+
+void DoWithoutTerminal() {
+    std::signal(SIGHUP, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    // A stream's free number would go to the next file opened, and all that is printed would go into that file.
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) < 0) open("/dev/null", O_RDWR);
+    }
 }
 
 void PrintOnTerminal(std::string_view text) {

@@ -15,6 +15,9 @@ std::int64_t FreeMemory();
 // Throws Error::DeviceFault when the printer cannot be opened or written.
 void SendToPrinter(std::string_view bytes);
 
+// From now on a terminal that is closed, or was never there, ends nothing. To be called before any file is opened.
+void DoWithoutTerminal();
+
 void PrintOnTerminal(std::string_view text);
 
 // Prints one line on the terminal's error stream and gives the failing exit status.

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/descriptor.h"
 #include "platform/error.h"
@@ -27,7 +28,10 @@ Failure StartFailure(int code) {
 void BecomeProgram(char* const* arguments, pid_t starter, int terminal) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != starter) return;
-    if (terminal >= 0 && login_tty(terminal) != 0) return;
+    if (terminal >= 0) {
+        if (login_tty(terminal) != 0) return;
+        std::signal(SIGHUP, SIG_DFL);  // a command does end with this terminal, which is its own
+    }
     for (const int signal : {SIGINT, SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_DFL);
     execvp(arguments[0], arguments);
 }
@@ -71,18 +75,40 @@ pid_t StartProcess(const std::vector<std::string>& arguments, int terminal) {
     return process;
 }
 
-int WaitForProcess(pid_t process) {
-    int status = 0;
-    while (waitpid(process, &status, 0) < 0 && errno == EINTR) {
+std::string ProcessName(pid_t process) {
+    const Descriptor file(open(("/proc/" + std::to_string(process) + "/comm").c_str(), O_RDONLY | O_CLOEXEC));
+    std::array<char, 32> line{};
+    const ssize_t length = read(file.number(), line.data(), line.size());
+    return length > 1 ? std::string(line.data(), length - 1) : "a program";
+}
+
+bool HasEnded(pid_t process) {
+    siginfo_t end{};
+    return waitid(P_PID, process, &end, WEXITED | WNOHANG | WNOWAIT) != 0 || end.si_pid != 0;
+}
+
+ProcessEnd WaitForProcess(pid_t process) {
+    // The first wait leaves the dead process in place, so that its name can still be read.
+    siginfo_t end{};
+    while (waitid(P_PID, process, &end, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
     }
-    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+    const std::string name = ProcessName(process);
+    waitpid(process, nullptr, 0);
+    if (end.si_code == CLD_KILLED || end.si_code == CLD_DUMPED) return {.name = name, .signal = end.si_status};
+    return {.name = name, .exitStatus = end.si_status};
+}
+
+void ReportIfKilled(const ProcessEnd& end) {
+    if (end.exitStatus) return;
+    ComplainOnTerminal("LumraSCN: " + end.name + " died of signal " + std::to_string(end.signal) + " (" +
+                       strsignal(end.signal) + ")");
 }
 
 void RunCommand(std::string_view line) {
     if (line.size() > kLongestCommandLine) throw Failure(Error::IllegalFunctionCall);
     std::vector<std::string> arguments{Setting("COMSPEC", SuiteProgramPath("lumracmd"))};
     if (!line.empty()) arguments.insert(arguments.end(), {"-c", std::string(line)});
-    WaitForProcess(StartProcess(arguments));
+    ReportIfKilled(WaitForProcess(StartProcess(arguments)));
 }
 
 }  // namespace lumra

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,19 @@ std::string SuiteProgramPath(std::string_view name);
 // Throws Error::IllegalFunctionCall or Error::OutOfMemory when it cannot be started.
 pid_t StartProcess(const std::vector<std::string>& arguments, int terminal = -1);
 
-// Returns the exit status; 128 plus the signal's number for a killed process.
-int WaitForProcess(pid_t process);
+std::string ProcessName(pid_t process);
+
+struct ProcessEnd {
+    std::string name;
+    std::optional<int> exitStatus = {};  // nothing for a process that was killed,
+    int signal = 0;                      // and then this is what killed it
+};
+
+bool HasEnded(pid_t process);
+ProcessEnd WaitForProcess(pid_t process);
+
+// One line on the terminal, since a program that dies of a signal cannot say so itself.
+void ReportIfKilled(const ProcessEnd& end);
 
 // Runs a line through the command interpreter and waits; an empty line gives the interpreter's own prompt.
 void RunCommand(std::string_view line);

@@ -1,7 +1,5 @@
 #include "platform/video.h"
 
-#include "platform/machine.h"
-
 namespace lumra {
 
 std::string Image::RowText(int row) const {
@@ -22,11 +20,6 @@ void ChangeSignal::Await(Duration patience) {
     while (state_.Get() == kShown) state_.SleepWhile(kShown);
     state_.SleepWhile(kDrawing, patience);
     state_.Set(kShown);
-}
-
-void PrintTextScreenOnTerminal(const Image& image) {
-    const std::string text = image.Text();
-    if (image.mode == Mode::Text && !text.empty()) PrintOnTerminal(text + '\n');
 }
 
 }  // namespace lumra

@@ -80,7 +80,4 @@ struct Video {
     ChangeSignal signal;
 };
 
-// What a program leaves on the text screen outlives the window.
-void PrintTextScreenOnTerminal(const Image& image);
-
 }  // namespace lumra

@@ -1,7 +1,6 @@
 #include "support/suite.h"
 
 #include <fcntl.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <csignal>
@@ -18,6 +17,15 @@
 namespace lumra::testing {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// As a shell reports it.
+int StatusOf(const ProcessEnd& end) {
+    return end.exitStatus.value_or(128 + end.signal);
+}
+
+}  // namespace
 
 Folder::Folder() {
     std::string pattern = fs::temp_directory_path() / "lumra-XXXXXX";
@@ -71,7 +79,7 @@ pid_t Folder::Spawn(const std::vector<std::string>& arguments) const {
 
 int Folder::Run(const std::string& program, std::vector<std::string> arguments) const {
     arguments.insert(arguments.begin(), SuiteProgramPath(program));
-    return WaitForProcess(Spawn(arguments));
+    return StatusOf(WaitForProcess(Spawn(arguments)));
 }
 
 std::string Folder::Terminal() const {
@@ -130,11 +138,7 @@ void Suite::Await(const auto& done) {
     while (Running() && !done()) {
         if (Now() > deadline) throw std::runtime_error("the program hangs, showing:\n" + Text());
         console_->events.SleepUntilAwaited(std::chrono::milliseconds(1));
-        int status = 0;
-        if (waitpid(process_, &status, WNOHANG) == process_) {
-            exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            process_ = 0;
-        }
+        if (HasEnded(process_)) exitStatus_ = StatusOf(WaitForProcess(std::exchange(process_, 0)));
     }
 }
 
