@@ -8,6 +8,7 @@
 #include "display/keys.h"
 #include "display/speaker.h"
 #include "platform/clock.h"
+#include "platform/machine.h"
 
 namespace lumra {
 namespace {
@@ -39,18 +40,17 @@ WindowEnding Display::Run() {
     std::thread(WatchScreen, std::ref(console_.video.signal)).detach();
     std::thread(PlayBeeps, std::cref(console_.beeps)).detach();
     console_.windowOpen.Set(1);
-    while (!ending_) {
+    for (;;) {
         SDL_Event event;
-        for (int got = SDL_WaitEventTimeout(&event, MillisecondsToSleep()); got != 0; got = SDL_PollEvent(&event)) {
-            Handle(event);
-        }
+        int got = SDL_WaitEventTimeout(&event, MillisecondsToSleep());
+        for (; got != 0 && !ending_; got = SDL_PollEvent(&event)) Handle(event);
         Send(clicks_.Tick(console_.pointer, Time(), console_.events.IsAwaited()));
+        if (ending_) return *ending_;
         while (!unsent_.empty() && console_.events.Add(unsent_.front())) unsent_.pop_front();
         if (stale_) Redraw();
         // A hidden pointer comes back when it moves, or the user would lose it on the way out of the window.
         SDL_ShowCursor(console_.pointerShown || pointerMoved_ ? SDL_ENABLE : SDL_DISABLE);
     }
-    return *ending_;
 }
 
 int Display::MillisecondsToSleep() const {
@@ -62,9 +62,12 @@ int Display::MillisecondsToSleep() const {
 
 void Display::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: askingToClose_ = stale_ = true; break;
-        case SDL_USEREVENT:
-        case SDL_WINDOWEVENT: stale_ = true; break;
+        case SDL_QUIT:  // never the close button, so there is nobody left to ask
+            ComplainOnTerminal("LumraSCN: the display is gone");
+            ending_ = WindowEnding::NoDisplay;
+            break;
+        case SDL_WINDOWEVENT: askingToClose_ |= event.window.event == SDL_WINDOWEVENT_CLOSE; [[fallthrough]];
+        case SDL_USEREVENT: stale_ = true; break;
         case SDL_KEYDOWN: Type(ControlKey(event.key.keysym)); break;
         case SDL_TEXTINPUT:
             for (const char c : std::string_view(event.text.text)) {
