@@ -52,6 +52,16 @@ TEST(Window, DoubleClickOrLongPressOnDeleteDeletesNothing) {
     }
 }
 
+TEST(Window, DecimalKeyOfTheNumberPadIsAPointInAnyLayout) {
+    Folder folder;
+    Desktop desktop(folder);
+    ASSERT_EQ(WaitForProcess(folder.Spawn({"setxkbmap", "de"})).exitStatus, 0) << folder.Terminal();
+    Launch(folder, "lumrahlp");
+    ASSERT_TRUE(desktop.EventuallyShows({9, 35}, "Help Menu"));
+    desktop.Xdotool(desktop.PointAt({29, 30}) + " key s Num_Lock 1 91 5 comma 0");  // 91 is that key's code
+    EXPECT_TRUE(desktop.EventuallyShows({10, 15}, "1.50-"));
+}
+
 TEST(Window, ClosingAsksFirstAndASecondSuiteIsRefused) {
     Folder folder;
     Desktop desktop(folder);

@@ -1,11 +1,9 @@
 #include "display/display.h"
 
 #include <algorithm>
-#include <string_view>
 #include <thread>
 
 #include "display/close_question.h"
-#include "display/keys.h"
 #include "display/speaker.h"
 #include "platform/clock.h"
 #include "platform/machine.h"
@@ -68,11 +66,9 @@ void Display::Handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT: askingToClose_ |= event.window.event == SDL_WINDOWEVENT_CLOSE; [[fallthrough]];
         case SDL_USEREVENT: stale_ = true; break;
-        case SDL_KEYDOWN: Type(ControlKey(event.key.keysym)); break;
+        case SDL_KEYDOWN: Type(keyboard_.Press(event.key.keysym)); break;
         case SDL_TEXTINPUT:
-            for (const char c : std::string_view(event.text.text)) {
-                if (c >= ' ' && c <= '~') Type(c);
-            }
+            for (const Key key : keyboard_.Text(event.text)) Type(key);
             break;
         case SDL_MOUSEMOTION:
             console_.pointer = window_.ScreenPoint(event.motion.x, event.motion.y);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "display/keys.h"
 #include "display/window.h"
 #include "platform/clicks.h"
 #include "platform/console.h"
@@ -28,6 +29,7 @@ private:
 
     Console& console_;
     Window window_;
+    Keyboard keyboard_;
     ClickMaker clicks_;
     std::deque<Event> unsent_;                                     // waits here while the console's queue is full
     std::unique_ptr<Video> snapshot_ = std::make_unique<Video>();  // what the window shows, close question included

@@ -1,8 +1,21 @@
 #include "display/keys.h"
 
+#include <string_view>
+
 namespace lumra {
 
-Key ControlKey(const SDL_Keysym& key) {
+std::vector<Key> Keyboard::Text(const SDL_TextInputEvent& typed) const {
+    // Numbers are written with a point here, whatever the layout puts on the number pad.
+    if (pressed_ == SDL_SCANCODE_KP_PERIOD || pressed_ == SDL_SCANCODE_KP_COMMA) return {'.'};
+    std::vector<Key> keys;
+    for (const char c : std::string_view(typed.text)) {
+        if (c >= ' ' && c <= '~') keys.push_back(c);
+    }
+    return keys;
+}
+
+Key Keyboard::Press(const SDL_Keysym& key) {
+    pressed_ = key.scancode;
     const bool control = (key.mod & KMOD_CTRL) != 0 && (key.mod & KMOD_ALT) == 0;
     if (control && key.sym >= SDLK_a && key.sym <= SDLK_z) return key.sym - SDLK_a + 1;
     if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) return kF1 + key.sym - SDLK_F1;

@@ -1,13 +1,24 @@
-// The suite's codes for the keys that do not arrive as typed text.
+// Turns SDL's key presses and typed text into the suite's keys.
 #pragma once
 
 #include <SDL.h>
+
+#include <vector>
 
 #include "platform/event.h"
 
 namespace lumra {
 
-// kNoKey for a key that types a printable character or means nothing to the suite.
-Key ControlKey(const SDL_Keysym& key);
+// A key that types a character arrives twice: as a press, and then as the text that the layout makes of it.
+class Keyboard {
+public:
+    // kNoKey for a key that types a printable character or means nothing to the suite.
+    Key Press(const SDL_Keysym& key);
+
+    std::vector<Key> Text(const SDL_TextInputEvent& typed) const;
+
+private:
+    SDL_Scancode pressed_ = SDL_SCANCODE_UNKNOWN;
+};
 
 }  // namespace lumra
