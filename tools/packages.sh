@@ -2,7 +2,7 @@
 
 BUILD_PACKAGES=(g++ make cmake libsdl2-dev libgif-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb x11-xkb-utils xdotool libx11-dev)
-STYLE_PACKAGES=(clang-format clang-tidy)
+CLANG_PACKAGES=(clang clang-format clang-tidy)
 
 # Installs those of the packages that are missing. Without apt it can only name them, and hopes for the best.
 install_missing() {

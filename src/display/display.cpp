@@ -42,7 +42,7 @@ WindowEnding Display::Run() {
         SDL_Event event;
         int got = SDL_WaitEventTimeout(&event, MillisecondsToSleep());
         for (; got != 0 && !ending_; got = SDL_PollEvent(&event)) Handle(event);
-        Send(clicks_.Tick(console_.pointer, Time(), console_.events.IsAwaited()));
+        Send(clicks_.Tick(console_.pointer.Get(), Time(), console_.events.IsAwaited()));
         if (ending_) return *ending_;
         while (!unsent_.empty() && console_.events.Add(unsent_.front())) unsent_.pop_front();
         if (stale_) Redraw();
@@ -71,7 +71,7 @@ void Display::Handle(const SDL_Event& event) {
             for (const Key key : keyboard_.Text(event.text)) Type(key);
             break;
         case SDL_MOUSEMOTION:
-            console_.pointer = window_.ScreenPoint(event.motion.x, event.motion.y);
+            console_.pointer.Set(window_.ScreenPoint(event.motion.x, event.motion.y));
             pointerMoved_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -83,9 +83,9 @@ void Display::Handle(const SDL_Event& event) {
 void Display::HandleButton(const SDL_MouseButtonEvent& event) {
     if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT) return;
     const Button button = event.button == SDL_BUTTON_LEFT ? Button::Left : Button::Right;
-    console_.pointer = window_.ScreenPoint(event.x, event.y);
+    console_.pointer.Set(window_.ScreenPoint(event.x, event.y));
     if (event.state == SDL_PRESSED) {
-        clicks_.Press(button, console_.pointer, snapshot_->image.dialogue, Time());
+        clicks_.Press(button, console_.pointer.Get(), snapshot_->image.dialogue, Time());
     } else {
         Send(clicks_.Release(button));
     }
@@ -95,7 +95,7 @@ void Display::Type(Key key) {
     if (key == kNoKey) return;
     pointerMoved_ = false;
     Send(clicks_.Flush());
-    Send(Event{.key = key, .pointer = console_.pointer});
+    Send(Event{.key = key, .pointer = console_.pointer.Get()});
 }
 
 void Display::Send(const std::optional<Event>& event) {

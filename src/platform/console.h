@@ -1,7 +1,6 @@
 // The console: one block of shared memory that holds the screen, the input and the beep for all programs.
 #pragma once
 
-#include <atomic>
 #include <csignal>
 #include <cstdint>
 
@@ -11,17 +10,30 @@
 
 namespace lumra {
 
+// A pixel of the screen, held as its number.
+class SharedPoint {
+public:
+    void Set(Point point) { pixel_ = point.y * kScreenWidth + point.x; }
+    Point Get() const {
+        const int pixel = pixel_;
+        return {pixel % kScreenWidth, pixel / kScreenWidth};
+    }
+
+private:
+    Shared<int> pixel_{0};
+};
+
 struct Console {
     Video video;
     EventQueue events;
-    std::atomic<Point> pointer;
-    std::atomic<bool> pointerShown{true};
+    SharedPoint pointer;
+    Shared<bool> pointerShown{true};
     SharedWord beeps;
     SharedWord windowOpen;
-    std::atomic<int> fatalSignal{SIGKILL};  // of the first program, which can note any signal but this one
+    Shared<int> fatalSignal{SIGKILL};  // of the first program, which can note any signal but this one
 
     // Without a window time stands still: pauses are added up here instead of slept.
-    std::atomic<std::int64_t> pausedMicroseconds{0};
+    Shared<std::int64_t> pausedMicroseconds{0};
 
     bool HasWindow() const { return windowOpen.Get() != 0; }
 };

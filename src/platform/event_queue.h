@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <optional>
 
 #include "platform/event.h"
@@ -36,7 +35,7 @@ private:
 
     std::array<Event, kSize> events_;
     SharedWord added_;
-    std::atomic<std::uint32_t> taken_{0};
+    Shared<std::uint32_t> taken_{0};
     SharedWord awaited_;  // the number, from 1, of the event that a program last waited for
 };
 

@@ -47,7 +47,7 @@ Key Input::PollKey() {
 }
 
 Point Input::PointerPosition() const {
-    return mouseDriver_ ? console_.pointer.load() : kBelowScreen;
+    return mouseDriver_ ? console_.pointer.Get() : kBelowScreen;
 }
 
 void Input::ShowPointer(bool shown) {

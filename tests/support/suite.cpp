@@ -155,7 +155,7 @@ Suite& Suite::AwaitText(std::string_view text) {
 Suite& Suite::Send(Event event) {
     if (event.dialogue == 0) event.dialogue = image().dialogue;
     if (!Running()) throw std::runtime_error("input for a program that has ended, showing:\n" + Text());
-    console_->pointer = event.pointer;
+    console_->pointer.Set(event.pointer);
     console_->events.Add(event);
     return Settle();
 }
