@@ -1,6 +1,7 @@
 # Sourced by run, check and bench/run: the Debian packages that they need, and the build.
 
-BUILD_PACKAGES=(g++ make cmake libsdl2-dev libgif-dev)
+# Without a libdecor plug-in the window has no title bar under Wayland.
+BUILD_PACKAGES=(g++ make cmake libsdl2-dev libgif-dev libdecor-0-plugin-1-cairo)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb x11-xkb-utils xdotool libx11-dev)
 CLANG_PACKAGES=(clang clang-format clang-tidy)
 
