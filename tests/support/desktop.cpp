@@ -59,7 +59,7 @@ Desktop::Desktop(Folder& folder, int zoom) : folder_(folder), zoom_(zoom) {
     numberOut.Close();
     std::string name = ":";
     for (char digit = 0; read(numberIn.number(), &digit, 1) == 1 && digit != '\n';) name += digit;
-    x_ = std::make_unique<Connection>(XOpenDisplay(name.c_str()));
+    x_ = std::make_unique<Connection>(Connection{XOpenDisplay(name.c_str())});
     if (x_->display == nullptr) throw std::runtime_error("Xvfb did not start: " + folder.Terminal());
     folder.Set("DISPLAY", name);
     folder.Set("SDL_AUDIODRIVER", "dummy");
