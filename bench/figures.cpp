@@ -113,6 +113,15 @@ void SecondRun(State& state) {
     WaitForProcess(editor);
 }
 
+// With this argument the editor ends at once, so the time is the script's own.
+void RunScript(State& state) {
+    Folder folder;
+    folder.Set("LUMRA_DIR", std::filesystem::current_path());
+    for ([[maybe_unused]] auto round : state) {
+        Require(WaitForProcess(folder.Spawn({LUMRA_RUN_SCRIPT, "/?"})).exitStatus == 0);
+    }
+}
+
 // The editor starts the colour selector.
 void StartThroughInterpreter(State& state) {
     Suite suite{BallScene()};
@@ -240,6 +249,7 @@ std::vector<Figure> AllFigures() {
          1},
         {"Key to pixels in a 1920 x 1440 window", 20, Milliseconds, KeyToPixels, 40},
         {"A second ./run, until its window shows", 1000, Milliseconds, SecondRun, 1},
+        {"What ./run adds when there is nothing to build", 200, Milliseconds, RunScript, 5},
         {"Starting a program through the interpreter", 10, Milliseconds, StartThroughInterpreter, 50},
         {"Peak resident size of the largest of the nine programs", 10, Megabytes, LargestProgram, 1},
         {"Writing a number", 100, Nanoseconds, WriteNumbers},

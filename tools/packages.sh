@@ -1,9 +1,14 @@
 # Sourced by run, check and bench/run: the Debian packages that they need, and the build.
 
 # Without a libdecor plug-in the window has no title bar under Wayland.
-BUILD_PACKAGES=(g++ make cmake libsdl2-dev libgif-dev libdecor-0-plugin-1-cairo)
+BUILD_PACKAGES=(g++ make cmake ninja-build libsdl2-dev libgif-dev libdecor-0-plugin-1-cairo)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb x11-xkb-utils xdotool libx11-dev)
 CLANG_PACKAGES=(clang clang-format clang-tidy)
+
+# has_line TEXT LINE. Not grep: starting it for each question would be most of the time that ./run takes.
+has_line() {
+    [[ $'\n'$1$'\n' == *$'\n'"$2"$'\n'* ]]
+}
 
 # Installs those of the packages that are missing. Without apt it can only name them, and hopes for the best.
 install_missing() {
@@ -14,7 +19,7 @@ install_missing() {
     local installed package missing=() sudo=()
     installed=$(dpkg-query -W -f '${Package} ${db:Status-Status}\n' "$@" 2>/dev/null || true)
     for package in "$@"; do
-        grep -qxF "$package installed" <<<"$installed" || missing+=("$package")
+        has_line "$installed" "$package installed" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
@@ -24,15 +29,28 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# fits FOLDER GENERATOR: CMake can neither follow a checkout that has moved nor change a folder's generator.
+fits() {
+    local cache
+    cache=$(<"$1/CMakeCache.txt")
+    has_line "$cache" "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" && has_line "$cache" "CMAKE_GENERATOR:INTERNAL=$2"
+}
+
 # build FOLDER TARGET [CMAKE OPTIONS]: silent unless it fails.
 build() {
     local folder=$1 target=$2
     shift 2
-    mkdir -p "$folder"
-    [[ -e $folder/bin/lumrascn ]] || echo "Building in $folder for the first time ..." >&2
+    local generator=Ninja builder=(ninja) # make can take a second to find that there is nothing to do
+    command -v ninja >/dev/null || generator="Unix Makefiles" builder=(make -j "$(nproc)")
+
+    [[ ! -e $folder/CMakeCache.txt ]] || fits "$folder" "$generator" || rm -rf "$folder"
+    if [[ ! -e $folder/bin/lumrascn ]]; then
+        echo "Building in $folder ..." >&2
+        mkdir -p "$folder"
+    fi
     {
-        if (($#)) || [[ ! -e $folder/cmake_install.cmake ]]; then cmake -S . -B "$folder" "$@"; fi &&
-            cmake --build "$folder" --target "$target" --parallel "$(nproc)"
+        if (($#)) || [[ ! -e $folder/cmake_install.cmake ]]; then cmake -S . -B "$folder" -G "$generator" "$@"; fi &&
+            "${builder[@]}" -C "$folder" "$target"
     } >"$folder/build.log" 2>&1 || {
         cat "$folder/build.log" >&2
         return 1
