@@ -1,5 +1,6 @@
 #include "scene/views.h"
 
+#include "scene/figures.h"
 #include "support/testing.h"
 
 namespace lumra::testing {
@@ -99,6 +100,22 @@ TEST(Views, FloorIsAGridCutDownToTheView) {
     EXPECT_EQ(linesAcross(60, 0), 0);
     EXPECT_EQ(linesAcross(1e30F, 110), 3);
     EXPECT_EQ(linesAcross(60, 1e-30F), 121);
+}
+
+TEST(Views, FloorWhoseSquaresFillItsSideIsClosedAtEveryScale) {
+    for (const auto& [half, grid, lines] : {std::tuple{100.F, 20.F, 11}, {40.F, 10.F, 9}, {45.F, 20.F, 5}}) {
+        for (float scale = 1; scale < 4; scale += 0.1F) {
+            Canvas canvas;
+            DrawFigure(canvas.screen, {scale}, Object(ObjectKind::Floor, {}, {{extent, half}, {gridSize, grid}}),
+                       {kGreen, 110, true});
+            int fewest = kScreenWidth;  // in a row that runs between two lines
+            for (const int y : {117, 118, 119}) {
+                const std::span plan(canvas.video->image.pixels[y].data(), 240);
+                fewest = std::min(fewest, static_cast<int>(std::ranges::count(plan, kGreen)));
+            }
+            EXPECT_EQ(fewest, lines) << half << " at scale " << scale;
+        }
+    }
 }
 
 TEST(Views, RedrawnSphereHidesWhatIsBehindItButAHighlightDoesNot) {

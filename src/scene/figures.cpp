@@ -85,10 +85,15 @@ private:
             screen_.Fill(Between({Rounded(first), Rounded(first)}, {Rounded(last), Rounded(last)}), style_.colour);
             return;
         }
-        for (float place = first; place <= last; place += spacing) {
+        const auto gridLines = [&](float place) {
             Line({first, place}, {last, place});
             Line({place, first}, {place, last});
-        }
+        };
+        // Rounding may carry the sum of the steps past the far edge, so a line that belongs there is drawn by itself.
+        const float squares = 2 * half / spacing;
+        const bool closed = squares > 0 && std::abs(squares - std::rint(squares)) < squares * 1e-6F;
+        for (float place = first; place <= (closed ? last - spacing / 2 : last); place += spacing) gridLines(place);
+        if (closed) gridLines(last);
     }
 
     void Ring() {
