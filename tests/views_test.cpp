@@ -154,6 +154,33 @@ TEST(Views, ScaleBarFollowsTheScale) {
     drawing.Expect(Colour::Grey, {{219, 228}, {200, 230}});
 }
 
+TEST(Views, NoBarOfAnEarlierScaleStays) {
+    Drawing drawing({Sphere({}, 5)});
+    const auto barLength = [&] {
+        return std::count(&drawing.video->image.pixels[470][110], &drawing.video->image.pixels[470][230],
+                          Colour::Black);
+    };
+    const auto redrawWith = [&](float size) {
+        drawing.work.display = {};
+        drawing.work.scene.startTable[1][radius] = size;
+        drawing.views.RedrawAllObjects();
+    };
+    EXPECT_EQ(barLength(), 101);
+    redrawWith(5);  // scale 0.1
+    EXPECT_EQ(barLength(), 0);
+    redrawWith(200);  // scale 2.1
+    EXPECT_EQ(barLength(), 48);
+    drawing.work.state.arrows = false;
+    redrawWith(100);
+    EXPECT_EQ(barLength(), 0);
+}
+
+TEST(Views, AnimationEditorShowsOnlyTheBarOfItsOwnScale) {
+    Suite suite{SceneWith({Object(ObjectKind::Floor, {}, {{extent, 10}, {gridSize, 5}})})};
+    EXPECT_EQ(suite.Edit().PixelAt({150, 470}), Colour::Black);  // the editor counts the grid size in: scale 1.1
+    EXPECT_EQ(suite.Type("i 1\r").PixelAt({150, 470}), Colour::Grey);
+}
+
 TEST(Views, TitlesLeanAndStandInTheirFrames) {
     Drawing drawing({});
     TextWriter solid;

@@ -26,6 +26,7 @@ void AnimStartup(AnimationEditor& editor) {
 Next ItemScreen(AnimationEditor& editor) {
     int lastSelectedItem = 0;
     editor.work.state.currentItem = SelectItem(editor.ui, editor.work.scene, lastSelectedItem);
+    editor.ui.screen.Fill(kViewArea, Colour::Grey);  // what the editor drew below the list may be of another scale
     editor.views.RedrawAllObjects();
     return Next::ShowObject;
 }

@@ -33,7 +33,8 @@ bool DrawScene(Screen& screen, Work& work) {
     ClearMenuPanel(screen, kPanelFill);
     screen.Fill(Between({3, 3}, {475, 475}), Colour::Grey);
     DrawFourViewFrames(screen);
-    DrawAxisArrows(screen, kFourViews, work.state.viewScale);
+    DrawAxisArrows(screen, kFourViews);
+    DrawScaleBars(screen, kFourViews, work.state.viewScale);
     DrawViewTitles(screen, {.shortTitles = work.display.shortTitles, .windowTitles = work.display.windowTitles});
     return DrawLibraryView(screen, work, work.scene.startTable, {});
 }

@@ -53,9 +53,8 @@ void DrawSteps(Screen& screen, Point at, std::initializer_list<Point> steps, Col
     }
 }
 
-void DrawScaleBar(Screen& screen, Point arrowOrigin, float scale, Colour colour) {
-    const auto length = static_cast<int>(100 / scale);
-    DrawSteps(screen, {arrowOrigin.x + 104, arrowOrigin.y}, {{0, 5}, {length, 0}, {0, -5}}, colour);
+std::span<const Point> ArrowOrigins(int viewLayout) {
+    return std::span(kArrowOrigins).first(viewLayout == kFourViews ? 4 : 1);
 }
 
 }  // namespace
@@ -72,18 +71,22 @@ void DrawViewTitles(Screen& screen, const DisplaySettings& display) {
     }
 }
 
-void DrawAxisArrows(Screen& screen, int viewLayout, float scale, float previousScale) {
+void DrawAxisArrows(Screen& screen, int viewLayout) {
     if (viewLayout >= kPlanView && viewLayout <= kLeftView) {
         DrawTitleBitmap(screen, viewLayout == kPlanView ? "Z" : "Y", {13, 420});
         DrawTitleBitmap(screen, viewLayout <= kFrontView ? "X" : "Z", {50, 460});
     }
-    for (const Point origin : std::span(kArrowOrigins).first(viewLayout == kFourViews ? 4 : 1)) {
+    for (const Point origin : ArrowOrigins(viewLayout)) {
         DrawSteps(screen, origin, {{20, 0}, {-1, -3}, {10, 3}, {-10, 3}, {1, -3}}, Colour::Black);
         DrawSteps(screen, origin, {{0, -20}, {-3, 1}, {3, -10}, {3, 10}, {-3, -1}}, Colour::Black);
-        if (scale < 1) continue;
-        // Below scale 1 there was no bar, and "erasing" one would cut a grey line through the figures.
-        if (previousScale >= 1) DrawScaleBar(screen, origin, previousScale, Colour::Grey);
-        DrawScaleBar(screen, origin, scale, Colour::Black);
+    }
+}
+
+void DrawScaleBars(Screen& screen, int viewLayout, float scale, Colour colour) {
+    if (scale < 1) return;
+    const auto length = static_cast<int>(100 / scale);
+    for (const Point origin : ArrowOrigins(viewLayout)) {
+        DrawSteps(screen, {origin.x + 104, origin.y}, {{0, 5}, {length, 0}, {0, -5}}, colour);
     }
 }
 

@@ -19,7 +19,9 @@ constexpr int TitleWidth(std::string_view title) {
 // The titles and axis letters, if the settings want them. Throws a Failure for a missing or short bitmap file.
 void DrawViewTitles(Screen& screen, const DisplaySettings& display);
 
-// From scale 1 up a bar of 100 scene units goes with the arrows; the bar of the previous scale is erased first.
-void DrawAxisArrows(Screen& screen, int viewLayout, float scale = 0, float previousScale = 0);
+void DrawAxisArrows(Screen& screen, int viewLayout);
+
+// The bar of 100 scene units beside each pair of arrows; there is none below scale 1. Drawn in grey, it is erased.
+void DrawScaleBars(Screen& screen, int viewLayout, float scale, Colour colour = Colour::Black);
 
 }  // namespace lumra

@@ -2,8 +2,6 @@
 // it changes in passes that draw the old figures in grey and the new ones in colour.
 #pragma once
 
-#include <optional>
-
 #include "scene/view_layout.h"
 #include "scene/view_scale.h"
 #include "scene/work.h"
@@ -15,28 +13,31 @@ public:
     // Every pass finds the view scale anew and leaves it in the work's state.
     Views(Screen& screen, Work& work, FloorRule floors) : screen_(screen), work_(work), floors_(floors) {}
 
-    void EraseAllObjects() { DrawViews(work_.scene.startTable, Colour::Grey); }
-    void RedrawAllObjects() { DrawViews(work_.scene.startTable, std::nullopt); }
-    void HighlightCurrentObject() { DrawViews(work_.scene.startTable, Colour::White); }
+    void EraseAllObjects() { DrawViews(work_.scene.startTable, Pass::Erase); }
+    void RedrawAllObjects() { DrawViews(work_.scene.startTable, Pass::Redraw); }
+    void HighlightCurrentObject() { DrawViews(work_.scene.startTable, Pass::Highlight); }
 
     // The ghosts: the end values in the shapes of the start table's kinds.
-    void EraseEndPositions() { DrawViews(Ghosts(), Colour::Grey); }
-    void DrawEndPositions() { DrawViews(Ghosts(), Colour::Black); }
+    void EraseEndPositions() { DrawViews(Ghosts(), Pass::Erase); }
+    void DrawEndPositions() { DrawViews(Ghosts(), Pass::Ghost); }
 
+    // With the scale bar.
     void DrawAxisArrows();
 
 private:
-    ObjectTable Ghosts() const;
+    enum class Pass { Erase, Redraw, Highlight, Ghost };
 
-    // White draws the current object alone; without a colour each object takes that of its kind.
-    void DrawViews(const ObjectTable& table, std::optional<Colour> colour);
-    void SetLayout(bool keepPicture);
+    static Colour ColourOf(Pass pass, ObjectKind kind);
+    ObjectTable Ghosts() const;
+    void DrawViews(const ObjectTable& table, Pass pass);
+    void SetLayout(Pass pass);
+    void EraseOutdatedScaleBar();
 
     Screen& screen_;
     Work& work_;
     FloorRule floors_;
     Projection projection_;
-    float previousScale_ = 0;
+    float barScale_ = 0;  // of the scale bar that is on the screen
 };
 
 }  // namespace lumra
