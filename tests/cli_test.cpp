@@ -88,6 +88,12 @@ TEST(CommandLine, LineEditorBlinksAndKeepsToItsLimit) {
     EXPECT_EQ(suite.Type("z").From({27, 3}), "> _");
 }
 
+TEST(CommandLine, NothingOfTheHelpStaysOnItsScreen) {
+    Commanding suite(BallScene());
+    const auto before = std::make_unique<Image>(suite.image());
+    EXPECT_TRUE(suite.Press(kF1).Type("a \x1bz").image().pixels == before->pixels);
+}
+
 TEST(CommandLine, RunsOtherLinesAndThenHandsTheSceneBack) {
     for (const auto& [line, keys, output] : std::vector<std::array<std::string, 3>>{
              {"DOS ls demo*", "", "demo.scn\n"},

@@ -153,7 +153,8 @@ std::vector<Command> CommandTable(DisplaySettings& display, EditorState& state) 
 }  // namespace
 
 Next RunHelp(Cli& cli) {
-    cli.ui.Call(kHelpCommand);
+    cli.ui.CallHelp();
+    cli.listScreen = false;
     return Next::LoopStart;
 }
 

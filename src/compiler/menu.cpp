@@ -55,7 +55,7 @@ Next Toggle(Compiler& compiler) {
 }
 
 Next RunHelp(Compiler& compiler) {
-    compiler.ui.Call(kHelpCommand);
+    compiler.ui.CallHelp();
     return Next::CompilerMenu;
 }
 

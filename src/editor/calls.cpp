@@ -49,7 +49,7 @@ Next RunCompiler(Editor& editor) {
 }
 
 Next RunHelp(Editor& editor) {
-    Call(editor, kHelpCommand);
+    editor.ui.CallHelp();
     return Next::RedrawAndShowMainMenu;
 }
 

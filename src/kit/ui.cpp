@@ -19,4 +19,9 @@ void Ui::CallOnTextScreen(std::string_view commandLine) {
     Call(commandLine);
 }
 
+void Ui::CallHelp() {
+    Call("lumrahlp.exe");
+    screen.Fill(kWholeScreen, Colour::Grey);
+}
+
 }  // namespace lumra

@@ -21,6 +21,9 @@ public:
     void Call(std::string_view commandLine);
     void CallOnTextScreen(std::string_view commandLine);
 
+    // Runs the help viewer and wipes its pages away: the whole screen is grey afterwards.
+    void CallHelp();
+
     Screen screen;
     Input input;
     bool mouse = false;  // the mouse switch
@@ -31,7 +34,6 @@ private:
 
 // F1 reads as this in the programs that offer help.
 constexpr char kHelpKey = '!';
-constexpr std::string_view kHelpCommand = "lumrahlp.exe";
 
 // Thrown when the user backs out of a prompt; the program's loop catches it.
 struct Abandoned {};

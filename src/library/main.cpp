@@ -38,7 +38,7 @@ Next ViewObjects(Manager& manager) {
 }
 
 Next RunHelp(Manager& manager) {
-    manager.ui.Call(kHelpCommand);
+    manager.ui.CallHelp();
     return Next::ReturnToView;
 }
 
