@@ -244,6 +244,13 @@ TEST(Dialogues, MenuTakesAClickMadeWhileItsAnswerBoxPausesButNotOneHeldSinceBefo
     EXPECT_THAT(clickLoad(afterTheBox), HasSubstr("Filename ?"));
 }
 
+TEST(Menus, RowThatLosesDigitsToTheEdgeIsMarked) {
+    Suite suite{SceneWith({Object(ObjectKind::Ring)})};
+    suite.WithoutMouse().Edit().Type("i 1\r");
+    EXPECT_EQ(suite.Type("41000\r").Entry(11), "4 Min Rad End( 1000");
+    EXPECT_EQ(suite.Type("410000\r").Entry(11), "4 Min Rad End( 100>");
+}
+
 TEST(Menus, WithoutAMouseKeyLettersShowAndClicksDoNothing) {
     Suite suite{BallScene()};
     EXPECT_EQ(suite.Edit().Entry(3), "   Place Floor");

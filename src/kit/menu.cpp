@@ -15,6 +15,13 @@ constexpr int kRowWidth = 18;  // one more would cut into the panel's frame
 constexpr int kEntryNameColumn = 65;
 constexpr int kMenuButtonX = 486;
 
+// A number that lost digits to the screen's edge would read as another one.
+std::string TextAsShown(const MenuRow& row) {
+    const std::size_t room = kTextColumns - row.column + 1;
+    if (row.text.find_first_of("0123456789", room) == std::string::npos) return row.text;
+    return row.text.substr(0, room - 1) + '>';
+}
+
 }  // namespace
 
 MenuRow MemoryRow(int row, const std::string& label) {
@@ -41,7 +48,7 @@ void DrawMenuButtons(Ui& ui, int firstRow, int lastRow) {
 
 void DrawMenu(Ui& ui, std::string_view name, const Menu& menu, PanelFill fill) {
     ClearMenuPanel(ui.screen, fill);
-    for (const MenuRow& row : menu) ui.screen.Print({row.row, row.column}, row.text, row.colour);
+    for (const MenuRow& row : menu) ui.screen.Print({row.row, row.column}, TextAsShown(row), row.colour);
     for (const MenuRow& row : menu) {
         if (row.key != kNoKey) DrawMenuButtons(ui, row.row, row.row);
     }
