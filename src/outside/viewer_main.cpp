@@ -85,7 +85,9 @@ int RunViewer(Console& console) {
     const bool shown = Play(screen, input, ListedPictures());
     if (screen.mode() != callersMode) screen.SetMode(callersMode);
     if (shown) return EXIT_SUCCESS;
-    screen.Write("No traced picture to show. Compile with AutoTrace on, or trace the frames.\nPress any key.\n");
+    screen.Write(
+        "No traced picture to show: the trace failed, was stopped or has not been run.\n"
+        "If it failed, the ray tracer's reason stands on the terminal.\nPress any key.\n");
     while (input.Wait().IsEmpty()) {
     }
     return EXIT_FAILURE;
