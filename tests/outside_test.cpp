@@ -106,6 +106,41 @@ TEST(RayTracer, OpaqueBodiesCastShadowsAndGlassTintsThem) {
     EXPECT_EQ(floorUnder({{transparentG, 1}}).red, 0);
 }
 
+TEST(RayTracer, LightAndHazeDoNotDependOnTheLookAtPointAndSuitAnyUsualSize) {
+    for (const float unit : {1.F, 5.F}) {
+        const auto middleWith = [&](float lookAt) {
+            const Scene scene = SceneWith({With(ViewPoint(), {{posZ, -100 * unit}, {lookAtZ, lookAt * unit}}),
+                                           With(Light(), {{posX, 0}, {posY, 0}, {posZ, -100 * unit}, {falloff, 2}}),
+                                           Object(ObjectKind::Haze, {}, {{density, .1F}}), Sphere({}, 20 * unit)});
+            return PictureOf(scene.startTable).At(24, 18);
+        };
+        EXPECT_GT(middleWith(0).red, 128);
+        for (const float lookAt : {-98.F, 900.F}) EXPECT_EQ(middleWith(lookAt), middleWith(0));
+    }
+}
+
+TEST(RayTracer, ShapesInOnePlaneHaveOneWinnerAndItIsNeverTheFloor) {
+    const auto greenPixels = [](const SceneObject& first, const SceneObject& second) {
+        const Scene scene = SceneWith({Object(ObjectKind::ViewPoint, {13, 90, -70}), first, second});
+        return std::ranges::count_if(PictureOf(scene.startTable).pixels, [](Rgb pixel) { return pixel.green > 250; });
+    };
+    const SceneObject floor = Object(ObjectKind::Floor, {}, {{extent, 100}, {ambientR, 1}});
+    const SceneObject ring = Object(ObjectKind::Ring, {}, {{normalC, 1}, {maxRadius, 30}, {ambientG, 1}});
+    const SceneObject mat = With(Polygon({{{-40, 0, 45}, {45, 0, 40}, {40, 0, -45}, {-45, 0, -40}}}), {{ambientG, 1}});
+    for (const SceneObject& shape : {ring, mat}) {
+        ASSERT_GT(greenPixels(shape, {}), 100);
+        EXPECT_EQ(greenPixels(shape, floor), greenPixels(shape, {}));
+        EXPECT_EQ(greenPixels(floor, shape), greenPixels(shape, {}));
+    }
+    const SceneObject darkMat = With(mat, {{ambientG, 0}});
+    EXPECT_EQ(greenPixels(darkMat, ring), greenPixels(ring, {}));
+    EXPECT_EQ(greenPixels(ring, darkMat), 0);
+
+    const SceneObject greenFloor = With(floor, {{ambientG, 1}});
+    const SceneObject glass = With(ring, {{ambientG, 0}, {transparentG, 1}});
+    EXPECT_EQ(greenPixels(glass, greenFloor), greenPixels(greenFloor, {}));
+}
+
 TEST(RayTracer, DegenerateShapesDoNotSpoilThePicture) {
     const Picture plain = PictureOf(BallScene().startTable);
     EXPECT_GT(plain.At(24, 18).red, 150);
@@ -155,6 +190,12 @@ TEST(Converter, KeepsThePictureCloseAndIgnoresSwitchesAndCase) {
     ReplaceFile("demo0.ppm", "P6 48 36 255\nshort");
     EXPECT_EQ(folder.Run("img2gif", {"demo0"}), 1);
     EXPECT_FALSE(FindFile("demo0.gif"));
+}
+
+TEST(Viewer, AfterAFailedTraceItPointsToTheReason) {
+    Suite suite{SceneWith({Object(ObjectKind::ViewPoint), Light(), Sphere()})};
+    EXPECT_THAT(suite.Edit().Type("yb\r\r\r\r\r").Text(), HasSubstr("reason stands on the terminal"));
+    EXPECT_THAT(suite.Terminal(), HasSubstr("the eye stands on its own look-at point"));
 }
 
 TEST(Viewer, PlaysTheFramesThatExistRoundAndRound) {

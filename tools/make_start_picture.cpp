@@ -56,7 +56,7 @@ World TitleWorld() {
                     .height = startscreen::kPictureSize.height,
                     .adaptive = true,
                     .background = {0.01, 0.01, 0.1},
-                    .haze = 0.7,
+                    .haze = 1.95,
                     .ambient = kOnes * 0.18};
     world.lights = {{{-70, -110, 110}, {1.15, 1.1, 1}, 0}, {{110, -40, 50}, {0.25, 0.3, 0.5}, 0}};
     AddFloor(world);

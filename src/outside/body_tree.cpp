@@ -23,6 +23,12 @@ double Entry(const Bounds& box, Vector origin, Vector inverseDirection) {
     return entry <= std::min({out.x, out.y, out.z}) ? entry : kMiss;
 }
 
+// Of two bodies in one plane the later always shows. Left to rounding, they would take turns from pixel to pixel.
+bool Beats(const Hit& hit, const Hit& best) {
+    const bool samePlace = best.body != nullptr && std::abs(hit.distance - best.distance) < 1e-9 * best.distance;
+    return samePlace ? hit.body > best.body : hit.distance < best.distance;
+}
+
 template <class Leaf>
 void SortAlong(std::span<Leaf> leaves, int axis) {
     std::ranges::stable_sort(leaves, {}, [axis](const Leaf& leaf) { return leaf.box.low[axis] + leaf.box.high[axis]; });
@@ -102,7 +108,7 @@ Hit BodyTree::Nearest(const Ray& ray, double limit) const {
         if (node->body != nullptr) {
             const double distance =
                 std::visit([&](const auto& shape) { return shape.Distance(ray); }, node->body->shape);
-            if (distance < hit.distance) hit = {node->body, distance};
+            if (Beats({node->body, distance}, hit)) hit = {node->body, distance};
             continue;
         }
         Waiting near = enter(node->firstChild);

@@ -13,6 +13,17 @@ struct Statement {
     std::variant<double*, Vector*, std::function<void()>> target;
 };
 
+// The compiler writes a floor as a polygon with these corners.
+bool IsFloor(const std::vector<Vector>& corners) {
+    const double half = corners[0].x;
+    return corners == std::vector<Vector>{{half, half, 0}, {half, -half, 0}, {-half, -half, 0}, {-half, half, 0}};
+}
+
+// By a hair, but more than a new ray clears: what lies at height 0 is then on top, and glass there shows the floor.
+void Sink(std::vector<Vector>& corners) {
+    for (Vector& corner : corners) corner.z = -2 * Clearance(corner);
+}
+
 class Parser {
 public:
     explicit Parser(std::string_view text) : scanner_(text) {}
@@ -165,6 +176,7 @@ private:
         std::vector<Vector> corners;
         ReadBlock({{"points", &points}, {"vertex", [&] { corners.push_back(scanner_.Triple()); }}});
         if (points != 4 || corners.size() != 4) scanner_.Fail("a polygon needs four corners");
+        if (IsFloor(corners)) Sink(corners);
         for (const Triangle& half : SplitPolygon({corners[0], corners[1], corners[2], corners[3]})) Add(half);
     }
 

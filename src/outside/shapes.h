@@ -16,6 +16,11 @@ struct Ray {
     Vector direction;  // of length 1
 };
 
+// How far off a surface a new ray starts, so that it does not meet that surface again at once.
+constexpr double Clearance(Vector point) {
+    return 1e-7 * (1 + Largest(Max(point, point * -1)));
+}
+
 struct Bounds {
     Vector low = kOnes * kMiss;
     Vector high = kOnes * -kMiss;

@@ -4,12 +4,10 @@ namespace lumra::outside {
 namespace {
 
 constexpr double kFaintestRay = 0.01;
-constexpr double kFalloffReach = 8;  // in view distances; there a light of falloff 1 is half as bright
 
-// How far off a surface a new ray starts, so that it does not meet that surface again at once.
-double Clearance(Vector point) {
-    return 1e-7 * (1 + Largest(Max(point, point * -1)));
-}
+// Two lengths that suit scenes of tens to hundreds of units.
+constexpr double kFalloffReach = 1500;  // so far away, a light of falloff 1 is half as bright
+constexpr double kHazeReach = 800;      // so far away, a haze of density .5 has taken half of a colour
 
 Vector Reflected(Vector direction, Vector normal) {
     return direction - normal * (2 * Dot(direction, normal));
@@ -39,9 +37,8 @@ Tracer::Tracer(const World& world, int depth)
     : world_(world),
       tree_(world.bodies),
       depth_(depth),
-      viewDistance_(Length(world.studio.at - world.studio.from)),
       // The logarithm keeps every density from .1 to 999 between a hint of mist and a thick fog.
-      hazePerUnit_(0.25 * std::log1p(2 * std::max(world.studio.haze, 0.0)) / viewDistance_) {}
+      hazePerUnit_(std::log1p(2 * std::max(world.studio.haze, 0.0)) / kHazeReach) {}
 
 Vector Tracer::Trace(const Ray& ray, int depth, double weight) const {
     const Hit hit = tree_.Nearest(ray);
@@ -104,7 +101,7 @@ Vector Tracer::DirectLight(const Contact& contact, Vector diffuse) const {
 
         const double aim = Dot(Reflected(contact.direction, contact.normal), toLight);
         const double highlight = contact.finish.shine > 0 && aim > 0 ? std::pow(aim, contact.finish.shine) : 0;
-        const double strength = std::pow(1 + distance / (kFalloffReach * viewDistance_), -std::max(light.falloff, 0.0));
+        const double strength = std::pow(1 + distance / kFalloffReach, -std::max(light.falloff, 0.0));
         sum += (diffuse * facing + kOnes * highlight) * light.colour * share * strength;
     }
     return sum;

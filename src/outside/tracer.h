@@ -25,10 +25,6 @@ private:
     const World& world_;
     BodyTree tree_;
     int depth_;
-
-    // Falloff and haze are measured against the distance from the eye to what it looks at,
-    // so that the same values suit a scene of any size.
-    double viewDistance_;
     double hazePerUnit_;
 };
 
