@@ -4,12 +4,9 @@
 namespace lumra::compiler {
 namespace {
 
-// A surface inside a texture has the same statements as the outer one, further in.
-enum class Depth { Outer, Inner };
-
-std::string_view Indented(Depth depth, std::string_view innerForm) {
-    return depth == Depth::Inner ? innerForm : innerForm.substr(6);
-}
+// A surface inside a texture has the same statements as the outer one, behind a wider margin.
+constexpr const char* kOuterMargin = "";
+constexpr const char* kInnerMargin = "      ";
 
 Triple Thrice(float value) {
     return {value, value, value};
@@ -19,13 +16,13 @@ Triple Complement(const Triple& colour) {
     return {1 - colour[0], 1 - colour[1], 1 - colour[2]};
 }
 
-void WriteFinish(BlockWriter& out, const SceneObject& object, Depth depth) {
-    out.Statement(Indented(depth, "         ambient"), object.TripleAt(Field::ambientR));
-    out.Statement(Indented(depth, "         specular"), object.TripleAt(Field::specularR));
-    out.Statement(Indented(depth, "         shine"), object[Field::shine]);
-    out.Statement(Indented(depth, "         transparent"), object.TripleAt(Field::transparentR));
-    if (object[Field::ior] != 0) out.Statement(Indented(depth, "         ior"), object[Field::ior]);
-    out.Statement(Indented(depth, "         fuzz"), object[Field::fuzz]);
+void WriteFinish(BlockWriter& out, const SceneObject& object, const std::string& margin) {
+    out.Statement(margin + "   ambient", object.TripleAt(Field::ambientR));
+    out.Statement(margin + "   specular", object.TripleAt(Field::specularR));
+    out.Statement(margin + "   shine", object[Field::shine]);
+    out.Statement(margin + "   transparent", object.TripleAt(Field::transparentR));
+    if (object[Field::ior] != 0) out.Statement(margin + "   ior", object[Field::ior]);
+    out.Statement(margin + "   fuzz", object[Field::fuzz]);
 }
 
 void WriteWaveBump(BlockWriter& out, const Slot& slot) {
@@ -41,23 +38,24 @@ void WriteWaveBump(BlockWriter& out, const Slot& slot) {
     out.Line("   }");
 }
 
-void WriteNoiseBump(BlockWriter& out, const Slot& slot, Depth depth) {
+void WriteNoiseBump(BlockWriter& out, const Slot& slot, const std::string& margin) {
     if (slot.start()[Field::noiseScale] == 0) return;
-    out.Open(Indented(depth, "         bump"));
-    out.OpenNoise(Indented(depth, "            "));
-    out.Statement(Indented(depth, "            scale"), Thrice(slot.Moving(Field::noiseScale)));
-    out.Statement(Indented(depth, "            offset"), Thrice(slot.Moving(Field::noiseOffset)));
-    out.Statement(Indented(depth, "            amplitude"), slot.Moving(Field::noiseAmplitude));
-    out.Statement(Indented(depth, "            terms"), slot.Moving(Field::noiseTerms));
-    out.Line(depth == Depth::Inner ? "         }" : "      }");
-    out.Line(depth == Depth::Inner ? "      }" : "   }");
+    out.Open(margin + "   bump");
+    out.OpenNoise(margin + "      ");
+    out.Statement(margin + "      scale", Thrice(slot.Moving(Field::noiseScale)));
+    out.Statement(margin + "      offset", Thrice(slot.Moving(Field::noiseOffset)));
+    out.Statement(margin + "      amplitude", slot.Moving(Field::noiseAmplitude));
+    out.Statement(margin + "      terms", slot.Moving(Field::noiseTerms));
+    const std::string_view closingMargin = margin.empty() ? "" : "   ";  // the inner braces stand less far in
+    out.Line(closingMargin, "      }");
+    out.Line(closingMargin, "   }");
 }
 
 void WriteInnerSurface(BlockWriter& out, const Slot& slot, const auto& diffuse, std::string_view closing) {
     out.Open("      surface");
     out.Statement("         diffuse", diffuse);
-    WriteFinish(out, slot.start(), Depth::Inner);
-    WriteNoiseBump(out, slot, Depth::Inner);
+    WriteFinish(out, slot.start(), kInnerMargin);
+    WriteNoiseBump(out, slot, kInnerMargin);
     out.Line(closing);
 }
 
@@ -124,9 +122,9 @@ Warning WriteSurfaceBlock(BlockWriter& out, const Slot& slot) {
     const bool floor = object.kind == ObjectKind::Floor;
     out.Open("surface");
     if (!floor) out.Statement("   diffuse", object.TripleAt(Field::colorR));
-    WriteFinish(out, object, Depth::Outer);
+    WriteFinish(out, object, kOuterMargin);
     WriteWaveBump(out, slot);
-    WriteNoiseBump(out, slot, Depth::Outer);
+    WriteNoiseBump(out, slot, kOuterMargin);
     if (floor) WriteFloorTexture(out, object);
     if (object.HasTexture(Field::checker)) {
         if (object[Field::checkerSize] == 0) return Message{"Checker Size = 0 Error", "Checker Size Must Not Be Zero"};
