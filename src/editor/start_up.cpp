@@ -30,8 +30,7 @@ void ShowStartPanel(Ui& ui) {
     DrawFramedBox(ui.screen, {50, 60, 540, 250});
     DrawBevelFrame(ui.screen, kWholeScreen);
     ui.screen.SetTextColour(Colour::Yellow);
-    int row = 4;
-    for (const std::string_view text : kStartPanelTexts) PrintCentred(ui.screen, {row += 2, 40}, text);
+    PrintCentredLines(ui.screen, {6, 40}, kStartPanelTexts);
     WaitKeyOrClick(ui);
 }
 

@@ -25,15 +25,14 @@ constexpr std::string_view kBannerLines[] = {
     "For Everyone Who Builds A Scene",
     "Thirteen Topics To Read Or Print",
 };
-constexpr int kLastBannerRow = 15;
 constexpr TextCell kNoticePlace{9, 30};
 
-void HelpBanner(Screen& screen) {
+void HelpBanner(Screen& screen, std::string_view lastLine) {
     screen.Fill(Between({50, 76}, {590, 258}), Colour::Black);
     DrawBevelFrame(screen, {50, 76, 540, 184});
     screen.SetTextColour(Colour::White);
-    int row = 5;
-    for (const std::string_view line : kBannerLines) PrintCentred(screen, {row += 2, 40}, line);
+    PrintCentredLines(screen, {7, 40}, kBannerLines);
+    PrintCentred(screen, {15, 40}, lastLine);
 }
 
 void ShowNotice(Screen& screen, std::string_view notice) {
@@ -91,8 +90,7 @@ Next PrintAllHelp(Viewer& viewer) {
 }
 
 Next Leave(Screen& screen) {
-    HelpBanner(screen);
-    screen.Print({kLastBannerRow, 31}, "Help System Exited");
+    HelpBanner(screen, "Help System Exited");
     return Next::End;
 }
 
@@ -116,10 +114,7 @@ Next HelpMenu(Viewer& viewer) {
 }
 
 Next Show(Viewer& viewer, Next screen) {
-    if (screen == Next::Banner) {
-        HelpBanner(viewer.ui.screen);
-        PrintCentred(viewer.ui.screen, {kLastBannerRow, 40}, "Press Any Key To Enter The Help System");
-    }
+    if (screen == Next::Banner) HelpBanner(viewer.ui.screen, "Press Any Key To Enter The Help System");
     return HelpMenu(viewer);
 }
 

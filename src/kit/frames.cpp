@@ -40,6 +40,14 @@ void PrintCentred(Screen& screen, TextCell middle, std::string_view text) {
     screen.Print({middle.row, Rounded(middle.column - HalfLength(text))}, text);
 }
 
+void PrintCentredLines(Screen& screen, TextCell middleOfFirst, std::span<const std::string_view> lines) {
+    TextCell middle = middleOfFirst;
+    for (const std::string_view line : lines) {
+        PrintCentred(screen, middle, line);
+        middle.row += 2;
+    }
+}
+
 void DrawProgressBar(Screen& screen, Box box, int done, int total) {
     screen.Fill(Between({14, box.y + 4}, {15 + Rounded(450.0 * done / total), box.y + box.h - 5}), Colour::Yellow);
 }

@@ -1,6 +1,7 @@
 // The suite's look: bevelled frames, black boxes, the caption button and the progress box.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/screen.h"
@@ -17,6 +18,9 @@ void DrawCaptionButton(Screen& screen, Box box, std::string_view caption);
 
 // Prints the text so that its middle stands at the column.
 void PrintCentred(Screen& screen, TextCell middle, std::string_view text);
+
+// The same for several lines, on every second row.
+void PrintCentredLines(Screen& screen, TextCell middleOfFirst, std::span<const std::string_view> lines);
 
 constexpr Box kProgressBox{10, 220, 460, 40};
 

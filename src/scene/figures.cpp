@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kMarkerRadius = 3;
 
+enum class RingLook { Round, Level, Upright };
+
 RealPoint Beside(RealPoint point, double right, double down = 0) {
     return {point.x + right, point.y + down};
 }
@@ -96,21 +98,24 @@ private:
         if (closed) gridLines(last);
     }
 
+    // Seen along its normal a ring is round; from elsewhere it is a line.
     void Ring() {
-        // How the ring shows for each normal flag: seen along its normal it is round, otherwise a line.
-        const bool fromSide = view_ == View::Right || view_ == View::Left;
-        if (object_[Field::normalC] == 1) RingFigure(view_ == View::Plan, true);
-        if (object_[Field::normalB] == 1) RingFigure(view_ == View::Front, view_ == View::Plan);
-        if (object_[Field::normalA] == 1) RingFigure(fromSide, false);
+        using enum RingLook;
+        const auto look = [&](RingLook plan, RingLook front, RingLook side) {
+            return view_ == View::Plan ? plan : view_ == View::Front ? front : side;
+        };
+        if (object_[Field::normalC] == 1) RingFigure(look(Round, Level, Level));
+        if (object_[Field::normalB] == 1) RingFigure(look(Level, Round, Upright));
+        if (object_[Field::normalA] == 1) RingFigure(look(Upright, Upright, Round));
     }
 
-    void RingFigure(bool round, bool level) {
+    void RingFigure(RingLook look) {
         const RealPoint centre = At(Field::posX);
         const double radius = Pixels(Field::maxRadius);
-        if (round) {
+        if (look == RingLook::Round) {
             Circle(centre, Pixels(Field::minRadius));
             Circle(centre, radius);
-        } else if (level) {
+        } else if (look == RingLook::Level) {
             Line(Beside(centre, -radius), Beside(centre, radius));
         } else {
             Line(Beside(centre, 0, -radius), Beside(centre, 0, radius));
