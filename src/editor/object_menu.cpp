@@ -12,45 +12,63 @@ using enum ObjectKind;
 constexpr KindSet kShapes{Polygon, Ring, Cone};  // their positions have a menu of their own
 constexpr KindSet kTakesFinish = kSurfacedKinds + Ambient;
 
-constexpr ValueRow Position(ValueRow row) {
-    return ActingFor({Sphere, Floor, Light, ViewPoint, Ambient}, For({Sphere, Light, ViewPoint}, row));
-}
-
-constexpr ValueRow Finish(ValueRow row) {
-    row.form = ValueForm::Percent;
-    return ActingFor(kTakesFinish, For(kSurfacedKinds, row));
-}
-
+// clang-format off
 constexpr ValueRow kValueRows[] = {
-    Position({3, '1', "1 Set X Pos(", Field::posX, "Set X Pos"}),
-    Position({4, '2', "2 Set Y Pos(", Field::posY, "Set Y Pos"}),
-    Position({5, '3', "3 Set Z Pos(", Field::posZ, "Set Z Pos"}),
-    ActingFor({Sphere, Light}, For({Sphere}, {6, '4', "4 Radius   (", Field::radius, "Set Radius", 3})),
-    For({Floor}, {6, '4', "4 Floor Ext(", Field::extent, "Set Floor Extents"}),
-    For({Haze}, {6, '4', "4 Haze dens(", Field::density, "Set Haze Density", 3, 1, ValueForm::Stored, "000"}),
-    For({ViewPoint}, {6, '4', "4 Look At X(", Field::lookAtX, "Set Look At Pos X"}),
-    For({ViewPoint}, {7, '5', "5 Look At Y(", Field::lookAtY, "Set Look At Pos Y"}),
-    For({ViewPoint}, {8, '6', "6 Look At Z(", Field::lookAtZ, "Set Look At Pos Z"}),
-    For(kColouredKinds, {7, '5', "5 Color Red:", Field::colorR, "Set Red (0-100)", 3, 100}),
-    For(kColouredKinds, {8, '6', "6 Color Gre:", Field::colorG, "Set Green (0-100)", 3, 100}),
-    For(kColouredKinds, {9, '7', "7 Color Blu:", Field::colorB, "Set Blue (0-100)", 3, 100}),
-    For({Light}, {11, '9', "9 Falloff    :", Field::falloff, "Set Falloff (0-10)", 3, 1, ValueForm::Stored, "2"}),
-    Finish({11, '9', "9 Ambient r ", Field::ambientR, "Set Ambient Red (0-100)", 3, 100}),
-    Finish({12, 'A', "A Ambient g ", Field::ambientG, "Set Ambient Gre (0-100)", 3, 100}),
-    Finish({13, 'B', "B Amdient b ", Field::ambientB, "Set Ambient Blue (0-100)", 3, 100}),
-    Finish({14, 'C', "C Specular r", Field::specularR, "Set Specular R (0-100)", 3, 100}),
-    Finish({15, 'D', "D Specular g", Field::specularG, "Set Specular G (0-100)", 3, 100}),
-    Finish({16, 'E', "E Specular b", Field::specularB, "Set Specular B (0-100)", 3, 100}),
-    Finish({17, 'F', "F Shine     ", Field::shine, "Set Shine (0-100)", 3, 1}),
-    Finish({18, 'G', "G Transpar r", Field::transparentR, "Set Trans R (0-100)", 3, 100}),
-    Finish({19, 'H', "H Transpar g", Field::transparentG, "Set Trans G (0-100)", 3, 100}),
-    Finish({20, 'I', "I Transpar b", Field::transparentB, "Set Trans B (0-100)", 3, 100}),
-    Finish({21, 'J', "J IOR value ", Field::ior, "Set IOR value (0-100)", 3, 10}),
-    Finish({22, 'K', "K Fuzz value", Field::fuzz, "Set Fuzz value (0-100)", 3, 100}),
+    {.row = 3, .key = '1', .label = "1 Set X Pos(", .prompt = "Set X Pos", .field = Field::posX,
+     .shownFor = {Sphere, Light, ViewPoint}, .hiddenFor = {Floor, Ambient}},
+    {.row = 4, .key = '2', .label = "2 Set Y Pos(", .prompt = "Set Y Pos", .field = Field::posY,
+     .shownFor = {Sphere, Light, ViewPoint}, .hiddenFor = {Floor, Ambient}},
+    {.row = 5, .key = '3', .label = "3 Set Z Pos(", .prompt = "Set Z Pos", .field = Field::posZ,
+     .shownFor = {Sphere, Light, ViewPoint}, .hiddenFor = {Floor, Ambient}},
+    {.row = 6, .key = '4', .label = "4 Radius   (", .prompt = "Set Radius", .field = Field::radius,
+     .form = kThreeCharacters, .shownFor = {Sphere}, .hiddenFor = {Light}},
+    {.row = 6, .key = '4', .label = "4 Floor Ext(", .prompt = "Set Floor Extents", .field = Field::extent,
+     .shownFor = {Floor}},
+    {.row = 6, .key = '4', .label = "4 Haze dens(", .prompt = "Set Haze Density", .field = Field::density,
+     .form = kThreeCharacters, .preset = "000", .shownFor = {Haze}},
+    {.row = 6, .key = '4', .label = "4 Look At X(", .prompt = "Set Look At Pos X", .field = Field::lookAtX,
+     .shownFor = {ViewPoint}},
+    {.row = 7, .key = '5', .label = "5 Look At Y(", .prompt = "Set Look At Pos Y", .field = Field::lookAtY,
+     .shownFor = {ViewPoint}},
+    {.row = 8, .key = '6', .label = "6 Look At Z(", .prompt = "Set Look At Pos Z", .field = Field::lookAtZ,
+     .shownFor = {ViewPoint}},
+    {.row = 7, .key = '5', .label = "5 Color Red:", .prompt = "Set Red (0-100)", .field = Field::colorR,
+     .form = kHundredthsAsFraction, .shownFor = kColouredKinds},
+    {.row = 8, .key = '6', .label = "6 Color Gre:", .prompt = "Set Green (0-100)", .field = Field::colorG,
+     .form = kHundredthsAsFraction, .shownFor = kColouredKinds},
+    {.row = 9, .key = '7', .label = "7 Color Blu:", .prompt = "Set Blue (0-100)", .field = Field::colorB,
+     .form = kHundredthsAsFraction, .shownFor = kColouredKinds},
+    {.row = 11, .key = '9', .label = "9 Falloff    :", .prompt = "Set Falloff (0-10)", .field = Field::falloff,
+     .form = kThreeCharacters, .preset = "2", .shownFor = {Light}},
+    {.row = 11, .key = '9', .label = "9 Ambient r ", .prompt = "Set Ambient Red (0-100)", .field = Field::ambientR,
+     .form = kHundredthsAsPercent, .shownFor = kSurfacedKinds, .hiddenFor = {Ambient}},
+    {.row = 12, .key = 'A', .label = "A Ambient g ", .prompt = "Set Ambient Gre (0-100)", .field = Field::ambientG,
+     .form = kHundredthsAsPercent, .shownFor = kSurfacedKinds, .hiddenFor = {Ambient}},
+    {.row = 13, .key = 'B', .label = "B Amdient b ", .prompt = "Set Ambient Blue (0-100)", .field = Field::ambientB,
+     .form = kHundredthsAsPercent, .shownFor = kSurfacedKinds, .hiddenFor = {Ambient}},
+    {.row = 14, .key = 'C', .label = "C Specular r", .prompt = "Set Specular R (0-100)", .field = Field::specularR,
+     .form = kHundredthsAsPercent, .shownFor = kSurfacedKinds, .hiddenFor = {Ambient}},
+    {.row = 15, .key = 'D', .label = "D Specular g", .prompt = "Set Specular G (0-100)", .field = Field::specularG,
+     .form = kHundredthsAsPercent, .shownFor = kSurfacedKinds, .hiddenFor = {Ambient}},
+    {.row = 16, .key = 'E', .label = "E Specular b", .prompt = "Set Specular B (0-100)", .field = Field::specularB,
+     .form = kHundredthsAsPercent, .shownFor = kSurfacedKinds, .hiddenFor = {Ambient}},
+    {.row = 17, .key = 'F', .label = "F Shine     ", .prompt = "Set Shine (0-100)", .field = Field::shine,
+     .form = kUnitsAsPercent, .shownFor = kSurfacedKinds, .hiddenFor = {Ambient}},
+    {.row = 18, .key = 'G', .label = "G Transpar r", .prompt = "Set Trans R (0-100)", .field = Field::transparentR,
+     .form = kHundredthsAsPercent, .shownFor = kSurfacedKinds, .hiddenFor = {Ambient}},
+    {.row = 19, .key = 'H', .label = "H Transpar g", .prompt = "Set Trans G (0-100)", .field = Field::transparentG,
+     .form = kHundredthsAsPercent, .shownFor = kSurfacedKinds, .hiddenFor = {Ambient}},
+    {.row = 20, .key = 'I', .label = "I Transpar b", .prompt = "Set Trans B (0-100)", .field = Field::transparentB,
+     .form = kHundredthsAsPercent, .shownFor = kSurfacedKinds, .hiddenFor = {Ambient}},
+    {.row = 21, .key = 'J', .label = "J IOR value ", .prompt = "Set IOR value (0-100)", .field = Field::ior,
+     .form = kTenthsAsPercent, .shownFor = kSurfacedKinds, .hiddenFor = {Ambient}},
+    {.row = 22, .key = 'K', .label = "K Fuzz value", .prompt = "Set Fuzz value (0-100)", .field = Field::fuzz,
+     .form = kHundredthsAsPercent, .shownFor = kSurfacedKinds, .hiddenFor = {Ambient}},
     // Not for a ring or a cone, which keep a normal flag or the apex in that field.
-    ActingFor(kTakesFinish - Ring - Cone,
-              For({Floor}, {23, 'L', "L Grid Size(", Field::gridSize, "Set Grid Size (0-999)", 3})),
+    {.row = 23, .key = 'L', .label = "L Grid Size(", .prompt = "Set Grid Size (0-999)", .field = Field::gridSize,
+     .form = kThreeCharacters, .shownFor = {Floor}, .hiddenFor = {Sphere, Polygon, Ambient}},
 };
+// clang-format on
 
 bool SlotIsUsed(const Work& work, int item) {
     return ObjectTable::Holds(item) && work.scene.startTable[item].IsUsed();

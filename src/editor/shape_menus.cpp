@@ -7,35 +7,40 @@ namespace lumra::editor {
 namespace {
 
 constexpr ValueRow kPolygonRows[] = {
-    {3, '1', "1 Set TLX (", Field::posX, "Set TLX Pos"},      {4, '2', "2 Set TLY (", Field::posY, "Set TLY Pos"},
-    {5, '3', "3 Set TLZ (", Field::posZ, "Set TLZ Pos"},      {7, '4', "4 Set TRX (", Field::corner2X, "Set TRX Pos"},
-    {8, '5', "5 Set TRY (", Field::corner2Y, "Set TRY Pos"},  {9, '6', "6 Set TRZ (", Field::corner2Z, "Set TRZ Pos"},
-    {11, '7', "7 Set BRX (", Field::corner3X, "Set BRX Pos"}, {12, '8', "8 Set BRY (", Field::corner3Y, "Set BRY Pos"},
-    {13, '9', "9 Set BRZ (", Field::corner3Z, "Set BRZ Pos"}, {15, 'A', "A Set BLX (", Field::corner4X, "Set BLX Pos"},
-    {16, 'B', "B Set BLY (", Field::corner4Y, "Set BLY Pos"}, {17, 'C', "C Set BLZ (", Field::corner4Z, "Set BLZ Pos"},
+    {.row = 3, .key = '1', .label = "1 Set TLX (", .prompt = "Set TLX Pos", .field = Field::posX},
+    {.row = 4, .key = '2', .label = "2 Set TLY (", .prompt = "Set TLY Pos", .field = Field::posY},
+    {.row = 5, .key = '3', .label = "3 Set TLZ (", .prompt = "Set TLZ Pos", .field = Field::posZ},
+    {.row = 7, .key = '4', .label = "4 Set TRX (", .prompt = "Set TRX Pos", .field = Field::corner2X},
+    {.row = 8, .key = '5', .label = "5 Set TRY (", .prompt = "Set TRY Pos", .field = Field::corner2Y},
+    {.row = 9, .key = '6', .label = "6 Set TRZ (", .prompt = "Set TRZ Pos", .field = Field::corner2Z},
+    {.row = 11, .key = '7', .label = "7 Set BRX (", .prompt = "Set BRX Pos", .field = Field::corner3X},
+    {.row = 12, .key = '8', .label = "8 Set BRY (", .prompt = "Set BRY Pos", .field = Field::corner3Y},
+    {.row = 13, .key = '9', .label = "9 Set BRZ (", .prompt = "Set BRZ Pos", .field = Field::corner3Z},
+    {.row = 15, .key = 'A', .label = "A Set BLX (", .prompt = "Set BLX Pos", .field = Field::corner4X},
+    {.row = 16, .key = 'B', .label = "B Set BLY (", .prompt = "Set BLY Pos", .field = Field::corner4Y},
+    {.row = 17, .key = 'C', .label = "C Set BLZ (", .prompt = "Set BLZ Pos", .field = Field::corner4Z},
 };
 
-// A row without a prompt toggles its flag.
 constexpr ValueRow kRingRows[] = {
-    {3, '1', "1 Centre X(", Field::posX, "Set Ring X"},
-    {4, '2', "2 Centre Y(", Field::posY, "Set Ring Y"},
-    {5, '3', "3 Centre Z(", Field::posZ, "Set Ring Z"},
-    {6, '4', "4 Normal A(", Field::normalA},
-    {7, '5', "5 Normal B(", Field::normalB},
-    {8, '6', "6 Normal C(", Field::normalC},
-    {9, '7', "7 Min Rad (", Field::minRadius, "Set Min Radius"},
-    {10, '8', "8 Max Rad (", Field::maxRadius, "Set Max Radius"},
+    {.row = 3, .key = '1', .label = "1 Centre X(", .prompt = "Set Ring X", .field = Field::posX},
+    {.row = 4, .key = '2', .label = "2 Centre Y(", .prompt = "Set Ring Y", .field = Field::posY},
+    {.row = 5, .key = '3', .label = "3 Centre Z(", .prompt = "Set Ring Z", .field = Field::posZ},
+    {.row = 6, .key = '4', .label = "4 Normal A(", .field = Field::normalA, .toggles = true},
+    {.row = 7, .key = '5', .label = "5 Normal B(", .field = Field::normalB, .toggles = true},
+    {.row = 8, .key = '6', .label = "6 Normal C(", .field = Field::normalC, .toggles = true},
+    {.row = 9, .key = '7', .label = "7 Min Rad (", .prompt = "Set Min Radius", .field = Field::minRadius},
+    {.row = 10, .key = '8', .label = "8 Max Rad (", .prompt = "Set Max Radius", .field = Field::maxRadius},
 };
 
 constexpr ValueRow kConeRows[] = {
-    {3, '1', "1 Base X   (", Field::posX, "Base X Pos"},
-    {4, '2', "2 Base Y   (", Field::posY, "Base Y Pos"},
-    {5, '3', "3 Base Z   (", Field::posZ, "Base Z Pos"},
-    {6, '4', "4 Apex X   (", Field::apexX, "Apex X Pos"},
-    {7, '5', "5 Apex Y   (", Field::apexY, "Apex Y Pos"},
-    {8, '6', "6 Apex Z   (", Field::apexZ, "Apex Z Pos"},
-    {9, '7', "7 Base Rad (", Field::baseRadius, "Set Base Radius"},
-    {10, '8', "8 Apex Rad (", Field::apexRadius, "Set Apex Radius"},
+    {.row = 3, .key = '1', .label = "1 Base X   (", .prompt = "Base X Pos", .field = Field::posX},
+    {.row = 4, .key = '2', .label = "2 Base Y   (", .prompt = "Base Y Pos", .field = Field::posY},
+    {.row = 5, .key = '3', .label = "3 Base Z   (", .prompt = "Base Z Pos", .field = Field::posZ},
+    {.row = 6, .key = '4', .label = "4 Apex X   (", .prompt = "Apex X Pos", .field = Field::apexX},
+    {.row = 7, .key = '5', .label = "5 Apex Y   (", .prompt = "Apex Y Pos", .field = Field::apexY},
+    {.row = 8, .key = '6', .label = "6 Apex Z   (", .prompt = "Apex Z Pos", .field = Field::apexZ},
+    {.row = 9, .key = '7', .label = "7 Base Rad (", .prompt = "Set Base Radius", .field = Field::baseRadius},
+    {.row = 10, .key = '8', .label = "8 Apex Rad (", .prompt = "Set Apex Radius", .field = Field::apexRadius},
 };
 
 struct ShapeMenu {
@@ -76,7 +81,7 @@ Next ShapePositionMenu(Editor& editor) {
     const ValueRow* row = WaitValueRow(editor.ui, menu, values, object.kind).row;
     if (row == nullptr) return Next::ObjectEditMenu;
     const auto toggled = static_cast<float>(1 - Rounded(object[row->field]));
-    SetValue(editor, row->field, row->prompt.empty() ? toggled : AskValue(editor.ui, *row));
+    SetValue(editor, row->field, row->toggles ? toggled : AskValue(editor.ui, *row));
     return Next::ShapePositionMenu;
 }
 

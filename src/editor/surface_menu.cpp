@@ -9,21 +9,32 @@
 namespace lumra::editor {
 namespace {
 
-constexpr ValueForm kPercent = ValueForm::Percent;
-
+// clang-format off
 constexpr ValueRow kBumpRows[] = {
-    {9, '1', "1 Bump X  :", Field::waveCenterX, "Bump X Pos (0-100)", 3},
-    {10, '2', "2 Bump Y  :", Field::waveCenterY, "Bump Y Pos (0-100)", 3},
-    {11, '3', "3 Bump Z  :", Field::waveCenterZ, "Bump Z Pos (0-100)", 3},
-    {12, '4', "4 Wave Len:", Field::waveLength, "Set Wavelength (0-100)", 3, 10, kPercent, "50"},
-    {13, '5', "5 Amplitud:", Field::waveAmplitude, "Set Amplitude (0-100)", 3, 100, kPercent, "50"},
-    {14, '6', "6 Damping :", Field::waveDamping, "Set Damping (0-100)", 3, 100, kPercent, "100"},
-    {15, '7', "7 Phase   :", Field::wavePhase, "Set Phase (0-100)", 3, 100, kPercent},
-    {17, '8', "8 Scale   :", Field::noiseScale, "Set Scale (0-100)", 3, 10, kPercent, "100"},
-    {18, '9', "9 Offset  :", Field::noiseOffset, "Set Offset (0-100)", 3, 10, kPercent, "0"},
-    {19, 'A', "A Amplitud:", Field::noiseAmplitude, "Set Amplitude (0-100)", 3, 100, kPercent, "50"},
-    {20, 'B', "B Terms   :", Field::noiseTerms, "Set Terms (0-100)", 3, 10, kPercent, "50"},
+    {.row = 9, .key = '1', .label = "1 Bump X  :", .prompt = "Bump X Pos (0-100)", .field = Field::waveCenterX,
+     .form = kThreeCharacters},
+    {.row = 10, .key = '2', .label = "2 Bump Y  :", .prompt = "Bump Y Pos (0-100)", .field = Field::waveCenterY,
+     .form = kThreeCharacters},
+    {.row = 11, .key = '3', .label = "3 Bump Z  :", .prompt = "Bump Z Pos (0-100)", .field = Field::waveCenterZ,
+     .form = kThreeCharacters},
+    {.row = 12, .key = '4', .label = "4 Wave Len:", .prompt = "Set Wavelength (0-100)", .field = Field::waveLength,
+     .form = kTenthsAsPercent, .preset = "50"},
+    {.row = 13, .key = '5', .label = "5 Amplitud:", .prompt = "Set Amplitude (0-100)", .field = Field::waveAmplitude,
+     .form = kHundredthsAsPercent, .preset = "50"},
+    {.row = 14, .key = '6', .label = "6 Damping :", .prompt = "Set Damping (0-100)", .field = Field::waveDamping,
+     .form = kHundredthsAsPercent, .preset = "100"},
+    {.row = 15, .key = '7', .label = "7 Phase   :", .prompt = "Set Phase (0-100)", .field = Field::wavePhase,
+     .form = kHundredthsAsPercent},
+    {.row = 17, .key = '8', .label = "8 Scale   :", .prompt = "Set Scale (0-100)", .field = Field::noiseScale,
+     .form = kTenthsAsPercent, .preset = "100"},
+    {.row = 18, .key = '9', .label = "9 Offset  :", .prompt = "Set Offset (0-100)", .field = Field::noiseOffset,
+     .form = kTenthsAsPercent, .preset = "0"},
+    {.row = 19, .key = 'A', .label = "A Amplitud:", .prompt = "Set Amplitude (0-100)", .field = Field::noiseAmplitude,
+     .form = kHundredthsAsPercent, .preset = "50"},
+    {.row = 20, .key = 'B', .label = "B Terms   :", .prompt = "Set Terms (0-100)", .field = Field::noiseTerms,
+     .form = kTenthsAsPercent, .preset = "50"},
 };
+// clang-format on
 constexpr int kWaveRowCount = 7;
 constexpr std::array kTextures{Field::marble, Field::wood, Field::checker};
 

@@ -18,7 +18,6 @@ public:
     }
     constexpr bool Has(ObjectKind kind) const { return (bits_ & Bit(kind)) != 0; }
     constexpr KindSet operator+(ObjectKind kind) const { return KindSet(bits_ | Bit(kind)); }
-    constexpr KindSet operator-(ObjectKind kind) const { return KindSet(bits_ & ~Bit(kind)); }
 
 private:
     constexpr explicit KindSet(unsigned bits) : bits_(bits) {}

@@ -10,7 +10,7 @@ namespace {
 
 std::string RowText(const ValueRow& row, double value) {
     const std::string label(row.label);
-    if (row.form == ValueForm::Percent) return label + NumberItem(value * row.divisor) + "%";
+    if (row.form.inPercent) return label + NumberItem(value * row.form.divisor) + "%";
     return label + NumberItem(value) + (label.ends_with('(') ? ")" : "");
 }
 
@@ -20,7 +20,7 @@ void AddValueRows(Menu& menu, ValueRows rows, const SceneObject& object, Colour 
     for (const ValueRow& row : rows) {
         if (row.shownFor.Has(object.kind)) {
             menu.push_back({row.row, row.key, RowText(row, object[row.field]), colour});
-        } else if (row.actsFor.Has(object.kind)) {
+        } else if (row.hiddenFor.Has(object.kind)) {
             menu.push_back({row.row, row.key});
         }
     }
@@ -28,7 +28,7 @@ void AddValueRows(Menu& menu, ValueRows rows, const SceneObject& object, Colour 
 
 const ValueRow* FindValueRow(ValueRows rows, Key key, ObjectKind kind) {
     for (const ValueRow& row : rows) {
-        if (row.key == key && row.actsFor.Has(kind)) return &row;
+        if (row.key == key && (row.shownFor.Has(kind) || row.hiddenFor.Has(kind))) return &row;
     }
     return nullptr;
 }
@@ -42,7 +42,7 @@ ValueChoice WaitValueRow(Ui& ui, const Menu& menu, ValueRows rows, ObjectKind ki
 }
 
 float AskValue(Ui& ui, const ValueRow& row) {
-    return AskNumber(ui, {row.prompt, row.limit, std::string(row.preset)}) / row.divisor;
+    return AskNumber(ui, {row.prompt, row.form.limit, std::string(row.preset)}) / row.form.divisor;
 }
 
 }  // namespace lumra

@@ -9,40 +9,37 @@
 
 namespace lumra {
 
-enum class ValueForm {
-    Stored,   // the field as it is; a label that opens a bracket gets it closed
-    Percent,  // the field times its divisor, and "%"
+// How a value is typed and how its row shows it.
+struct ValueForm {
+    int limit;               // of the answer, in characters
+    float divisor = 1;       // the answer is divided by it
+    bool inPercent = false;  // shown as it was typed, with "%"; else as it is stored
 };
+
+constexpr ValueForm kFiveCharacters{.limit = 5};
+constexpr ValueForm kThreeCharacters{.limit = 3};
+constexpr ValueForm kUnitsAsPercent{.limit = 3, .inPercent = true};
+constexpr ValueForm kTenthsAsPercent{.limit = 3, .divisor = 10, .inPercent = true};
+constexpr ValueForm kHundredthsAsPercent{.limit = 3, .divisor = 100, .inPercent = true};
+constexpr ValueForm kHundredthsAsFraction{.limit = 3, .divisor = 100};
+
+constexpr int kNoRow = 0;  // for a key that has nothing to see or to click
 
 struct ValueRow {
-    int row = 0;
-    Key key = kNoKey;  // none: the row only shows
-    std::string_view label;
-    Field field;
+    int row;
+    Key key = kNoKey;             // none: the row only shows
+    std::string_view label = {};  // one that opens a bracket gets it closed
     std::string_view prompt = {};
-    int limit = 5;
-    float divisor = 1;  // the answer is divided by it
-    ValueForm form = ValueForm::Stored;
+    Field field;
+    bool toggles = false;  // between 0 and 1, instead of asking
+    ValueForm form = kFiveCharacters;
     std::string_view preset = {};
     KindSet shownFor = kUsedKinds;
-    KindSet actsFor = kUsedKinds;
+    KindSet hiddenFor = {};  // for these kinds the key and the click act, although nothing shows
 };
-
-// The row for these kinds only.
-constexpr ValueRow For(KindSet kinds, ValueRow row) {
-    row.shownFor = row.actsFor = kinds;
-    return row;
-}
-
-// The row with a key that acts for these kinds, whichever it is shown for.
-constexpr ValueRow ActingFor(KindSet kinds, ValueRow row) {
-    row.actsFor = kinds;
-    return row;
-}
 
 using ValueRows = std::span<const ValueRow>;
 
-// A row that acts for the object's kind without being shown for it can still be clicked.
 void AddValueRows(Menu& menu, ValueRows rows, const SceneObject& object, Colour colour = Colour::White);
 
 // The row that the key acts on for this kind, or null.
@@ -56,7 +53,7 @@ struct ValueChoice {
 // Waits until the user chooses one of the rows or one of the other keys.
 ValueChoice WaitValueRow(Ui& ui, const Menu& menu, ValueRows rows, ObjectKind kind, std::string_view otherKeys = "Z");
 
-// The value to store.
+// Asks for the value to store.
 float AskValue(Ui& ui, const ValueRow& row);
 
 }  // namespace lumra
