@@ -1,12 +1,14 @@
 #include "display/keys.h"
 
 #include <string_view>
+#include <utility>
 
 namespace lumra {
 
-std::vector<Key> Keyboard::Text(const SDL_TextInputEvent& typed) const {
+std::vector<Key> Keyboard::Text(const SDL_TextInputEvent& typed) {
+    const SDL_Scancode key = std::exchange(pressed_, SDL_SCANCODE_UNKNOWN);  // an input method types without presses
     // Numbers are written with a point here, whatever the layout puts on the number pad.
-    if (pressed_ == SDL_SCANCODE_KP_PERIOD || pressed_ == SDL_SCANCODE_KP_COMMA) return {'.'};
+    if (key == SDL_SCANCODE_KP_PERIOD || key == SDL_SCANCODE_KP_COMMA) return {'.'};
     std::vector<Key> keys;
     for (const char c : std::string_view(typed.text)) {
         if (c >= ' ' && c <= '~') keys.push_back(c);

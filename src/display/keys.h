@@ -15,7 +15,7 @@ public:
     // kNoKey for a key that types a printable character or means nothing to the suite.
     Key Press(const SDL_Keysym& key);
 
-    std::vector<Key> Text(const SDL_TextInputEvent& typed) const;
+    std::vector<Key> Text(const SDL_TextInputEvent& typed);
 
 private:
     SDL_Scancode pressed_ = SDL_SCANCODE_UNKNOWN;
