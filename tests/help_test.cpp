@@ -1,4 +1,5 @@
 #include "help/help_text.h"
+#include "kit/error_box.h"
 #include "support/testing.h"
 
 namespace lumra::testing {
@@ -17,6 +18,39 @@ TEST(Manual, EveryPageFitsItsBox) {
         EXPECT_LE(page.body.size(), 9U);
         EXPECT_LE(std::ranges::count(page.body, ""), 1);  // a second would push the last line under the prompt
         for (const std::string_view line : page.body) EXPECT_LE(line.size(), 65U);
+    }
+}
+
+// The search passes over headings, so what they name must stand in the body too.
+TEST(Manual, SearchFindsEveryMessageAndCommandOnItsPage) {
+    const std::vector<help::Page> pages = help::AllPages();
+    const auto foundUnder = [&](std::string_view heading, std::string_view text) {
+        return std::ranges::any_of(
+            pages, [&](auto& page) { return page.heading.starts_with(heading) && page.Mentions(text); });
+    };
+    constexpr std::string_view kMessage = "Message : ";
+    for (const help::Page& page : pages) {
+        if (!page.heading.starts_with(kMessage)) continue;
+        EXPECT_TRUE(page.Mentions(page.heading.substr(kMessage.size()))) << page.heading;
+    }
+    for (int program = 0; program <= static_cast<int>(Program::StartScreen); ++program) {
+        for (int error = 0; error < 100; ++error) {
+            const std::string line = ErrorMessage(static_cast<Program>(program), static_cast<Error>(error)).line1;
+            EXPECT_TRUE(foundUnder(kMessage, line)) << line;
+        }
+    }
+    for (const auto& [command, endings] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"", {"exit", "lumrascn", "trace", "error no", "filename", "ver", "text size", "dos", "zoom", "help"}},
+             {"global color", {"", " all", " polygon", " ring", " cone", " sphere"}},
+             {"global material", {"", " polygon", " ring", " cone", " sphere"}},
+             {"multi ", {"move", "copy sphere", "copy cone", "copy ring", "copy polygon"}},
+             {"radial copy ", {"sphere", "cone", "ring"}}}) {
+        for (const std::string& ending : endings)
+            EXPECT_TRUE(foundUnder("Command : ", command + ending)) << command << ending;
+    }
+    for (const std::string name : {"title", "short title", "arrow", "scale", "safety", "fastscale", "fast scale",
+                                   "mouse", "auto scale", "autoscale"}) {
+        EXPECT_TRUE(foundUnder("Command : ", name + " on") && foundUnder("Command : ", name + " off")) << name;
     }
 }
 
