@@ -115,7 +115,7 @@ TEST(Window, OutlivesItsTerminalButNotCtrlC) {
 TEST(Window, WorksWithTheStandardStreamsClosed) {
     Folder folder;
     Desktop desktop(folder);
-    ReplaceFile("noisy.bat", "printf %0400000d 0\nlumrahlp\n");  // more than the console holds
+    ReplaceFile("noisy.bat", "printf %0900000d 0\nlumrahlp\n");  // more than the console holds
     folder.Spawn({"sh", "-c", "exec \"$0\" -c noisy <&- >&- 2>&-", SuiteProgramPath("lumracmd")});
     EXPECT_TRUE(desktop.EventuallyShows({9, 35}, "Help Menu"));
 }
