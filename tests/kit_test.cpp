@@ -189,12 +189,22 @@ TEST(AnswerBox, OverlongPresetCanOnlyBeShortened) {
 TEST(AnswerBox, KeypadTypesBothButtonsAcceptAndTheRightOneAbandons) {
     Suite suite{BallScene()};
     suite.Edit().Type("k");
-    const Duration before = suite.Paused();
     suite.Click({14, 14}).Click({20, 11}).Click({18, 8}).Click({18, 9}).Click({20, 5});
-    EXPECT_EQ(suite.Paused() - before, 4 * std::chrono::milliseconds(400));
     EXPECT_THAT(suite.Send({.left = true, .right = true}).Entry(13), EndsWith("Frames( 80 )"));
     EXPECT_THAT(suite.Type("k").Click({14, 5}).RightClick().Entry(13), EndsWith("Frames( 80 )"));
     EXPECT_THAT(suite.Type("k").Click({16, 11}).Click({20, 8}).Entry(13), EndsWith("Frames( 6 )"));
+}
+
+// Clicks made during a pause would be meant for a box that is gone by the time they are read.
+TEST(AnswerBox, NeverFallsBehindTheHand) {
+    Suite suite{BallScene()};
+    const Duration before = suite.Edit().Type("h 3\r").Paused();
+    for (const TextCell key : {TextCell{14, 5}, {14, 8}, {20, 8}, {14, 11}, {16, 5}, {20, 8}, {16, 8}, {20, 8}}) {
+        suite.Click(key);
+    }
+    EXPECT_EQ(suite.Paused(), before);
+    EXPECT_THAT((std::array{suite.Entry(3), suite.Entry(4), suite.Entry(5)}),
+                ElementsAre(EndsWith("( 12 )"), EndsWith("( 34 )"), EndsWith("( 5 )")));
 }
 
 // In each case something that would take the second click comes to stand under the pointer.
@@ -208,6 +218,7 @@ TEST(Dialogues, DoubleClickAndRepeatsNeverLandOnTheNextOne) {
              {"f 5\r1", left({25, 62}), "Edit Label 5"},
              {"i 7\r0", left({25, 62}), "Anim Sphere"},
              {"h 6\r", left({20, 8}), "Copy Distance Y ?"},
+             {"j\ri\b\b\b", left({20, 8}), "New Library Name ?"},  // asked again, with a name offered
              {"wnone", left({20, 8}), "File Not Found Error"},
              {"wnone\r", left({9, 62}), "Main Menu"},
              {"y", left({17, 62}), "Redraw Screen"},
@@ -232,16 +243,12 @@ TEST(Dialogues, DoubleClickCountsTwiceWhereTheDialogueStays) {
     EXPECT_THAT(suite.Type("8").DoubleClick({14, 8}).From({10, 5}), StartsWith("blue "));
 }
 
-TEST(Dialogues, MenuTakesAClickMadeWhileItsAnswerBoxPausesButNotOneHeldSinceBefore) {
+TEST(Dialogues, MenuIsANewOneAfterItsAnswerBox) {
     Suite suite{BallScene()};
-    const DialogueNumber beforeTheBox = suite.Edit().image().dialogue;
-    const DialogueNumber afterTheBox = suite.Type("k").image().dialogue + 1;
-    const auto clickLoad = [&](DialogueNumber dialogue) {
-        return suite.Send({.left = true, .pointer = Suite::MiddleOf({19, 62}), .dialogue = dialogue}).Text();
-    };
-    suite.Type("\r");
-    EXPECT_THAT(clickLoad(beforeTheBox), Not(HasSubstr("Filename ?")));
-    EXPECT_THAT(clickLoad(afterTheBox), HasSubstr("Filename ?"));
+    const Event held{.left = true, .pointer = Suite::MiddleOf({13, 62}), .dialogue = suite.Edit().image().dialogue};
+    EXPECT_EQ(Prompt(suite.Send(held)), "Number Of Frames ?");
+    EXPECT_THAT(suite.Type("\r").Send(held).Text(), Not(HasSubstr("Frames ?")));
+    EXPECT_EQ(Prompt(suite.ClickEntry(13)), "Number Of Frames ?");
 }
 
 TEST(Menus, RowThatLosesDigitsToTheEdgeIsMarked) {

@@ -18,7 +18,6 @@ constexpr PadKey kNumberKeys[] = {
     {{20, 5}, '0', '0'}, {{20, 8}, 'E', kEnter}, {{20, 11}, '<', kBackspace},
 };
 constexpr Keypad kNumberPad{{15, 197, 112, 132}, kNumberKeys};
-constexpr Duration kKeypadPause = CalibratedRounds(4000);
 constexpr std::string_view kQuitTitle = "Answer/Reply.Esc:-Quit";
 
 struct Layout {
@@ -106,23 +105,15 @@ std::string AnswerBox(Ui& ui, const Question& question) {
     const Box box{20, 85, std::max(kGlyphWidth * question.limit, 170) + 30, 110};
     if (ui.mouse) DrawKeypad(ui.screen, kNumberPad);
     AnswerLine line(ui.screen, {box, kQuitTitle, 5, 16}, question);
-    const std::string covered = ui.input.presented();
     ui.input.Present();
     for (;;) {
-        const Event event = PollMouse(ui);
-        const Key key = AnswerKey(event);
+        const Key key = AnswerKey(PollMouse(ui));
         if (key == kEnter) break;
         if (key == kEscape) Abandon(ui);
-        if (key == kNoKey) continue;
-        line.Edit(key);
-        if (event.left) ui.Pause(kKeypadPause);
+        if (key != kNoKey) line.Edit(key);
     }
     ui.screen.Fill(box, WipeColour(question));
-    ui.input.Present(covered);  // the menu shows during the pause, and a quick hand is already back at it
-    if (ui.mouse) {
-        ui.screen.Fill(kNumberPad.box, WipeColour(question));
-        ui.Pause(kKeypadPause);
-    }
+    if (ui.mouse) ui.screen.Fill(kNumberPad.box, WipeColour(question));
     return line.text();
 }
 

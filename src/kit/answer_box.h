@@ -16,6 +16,7 @@ struct Question {
 };
 
 // With a keypad while the mouse switch is on. Esc or the right button clears the view area and throws Abandoned.
+// It never pauses: it would fall behind the hand, and clicks for a box that has gone are dropped.
 std::string AnswerBox(Ui& ui, const Question& question);
 
 // The number value of the answer.

@@ -15,11 +15,6 @@ constexpr int kNameColumn = 11;
 constexpr std::array kAxisLabels{"X:", "Y:", "Z:"};
 constexpr int kAxisSpacing = 8;
 
-void PutMenuAway(Ui& ui) {
-    ClearMenuPanel(ui.screen, kPanelFill);
-    ui.input.Present();
-}
-
 void DrawPlacedCellsList(Manager& manager) {
     Screen& screen = manager.ui.screen;
     DrawFramedBox(screen, kListTitleBox);
@@ -101,7 +96,7 @@ Next ShowPlacedCells(Manager& manager) {
 }
 
 Next PlaceCell(Manager& manager) {
-    PutMenuAway(manager.ui);
+    ClearMenuPanel(manager.ui.screen, kPanelFill);
     PlacedCells& cells = manager.work.scene.placedCells;
     auto* const cell = std::ranges::find(cells, "", &PlacedCell::name);
     if (cell == cells.end()) {
@@ -114,7 +109,7 @@ Next PlaceCell(Manager& manager) {
 }
 
 Next EditPlacedCell(Manager& manager) {
-    PutMenuAway(manager.ui);
+    ClearMenuPanel(manager.ui.screen, kPanelFill);
     PlacedCell* cell = PickSlot(manager, {.prompt = "Edit Cell No. ?", .emptySlotsToo = false});
     if (cell == nullptr) {
         DrawPlacedCellsList(manager);
@@ -127,7 +122,7 @@ Next EditPlacedCell(Manager& manager) {
 
 Next RemovePlacedCell(Manager& manager) {
     manager.work.state.viewScale = 1;  // the cell may have been what made the views zoom out
-    PutMenuAway(manager.ui);
+    ClearMenuPanel(manager.ui.screen, kPanelFill);
     if (PlacedCell* cell = PickSlot(manager, {.prompt = "Remove Number ?"})) cell->name.clear();
     DrawPlacedCellsList(manager);
     return Next::ShowLibraryMenu;

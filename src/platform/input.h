@@ -18,7 +18,6 @@ public:
     // Says that a dialogue has come onto the screen, so clicks meant for earlier ones no longer count.
     // One that is presented again under the same name is still the same; one without a name is always new.
     void Present(std::string_view name = {});
-    const std::string& presented() const { return presented_; }
 
     // The next key or click; an empty event when the time ran out, or in place of a click that no longer counts.
     Event Wait(Duration atMost = kForever);
