@@ -177,6 +177,16 @@ TEST(Clicks, DoubleClickAndRepeatsAreMeantForTheDialogueOfTheFirstPress) {
     for (const int time : {3060, 3500}) EXPECT_EQ(clicks.Tick({}, milliseconds(time), true).value().dialogue, 9U);
 }
 
+TEST(Clicks, RunAtOnePlaceEndsOneSecondAfterItsFirstPress) {
+    ClickMaker clicks;
+    std::vector<DialogueNumber> meantFor;
+    for (int press = 1; press <= 7; ++press) {
+        clicks.Press(Button::Left, {}, press, milliseconds(450 * press));
+        meantFor.push_back(clicks.Release(Button::Left).value().dialogue);
+    }
+    EXPECT_THAT(meantFor, ElementsAre(1, 1, 1, 4, 4, 4, 7));
+}
+
 TEST(Input, KeysKeepTheirOrderAndAPollLeavesClicksAlone) {
     Folder folder;
     const auto console = std::make_unique<Console>();

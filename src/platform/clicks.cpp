@@ -7,6 +7,7 @@ namespace {
 
 constexpr Duration kTogether = std::chrono::milliseconds(60);
 constexpr Duration kDoubleClickTime = std::chrono::milliseconds(500);
+constexpr Duration kLongestRun = std::chrono::seconds(1);
 constexpr Duration kRepeatDelay = std::chrono::milliseconds(500);
 constexpr Duration kRepeatPeriod = std::chrono::milliseconds(200);
 constexpr Duration kRetryPeriod = std::chrono::milliseconds(10);
@@ -27,10 +28,10 @@ void ClickMaker::Press(Button button, Point at, DialogueNumber shown, Duration n
     if (down_.left && down_.right) {
         click_.left = click_.right = true;
     } else {
-        const bool doubled =
-            FlagOf(click_, button) && now - pressedAt_ <= kDoubleClickTime && IsSamePlace(at, click_.pointer);
-        click_ = {
-            .left = down_.left, .right = down_.right, .pointer = at, .dialogue = doubled ? click_.dialogue : shown};
+        const bool inRun = FlagOf(click_, button) && IsSamePlace(at, click_.pointer) &&
+                           now - pressedAt_ <= kDoubleClickTime && now < runEndsAt_;
+        if (!inRun) runEndsAt_ = now + kLongestRun;
+        click_ = {.left = down_.left, .right = down_.right, .pointer = at, .dialogue = inRun ? click_.dialogue : shown};
     }
     phase_ = Phase::Pending;
     pressedAt_ = now;

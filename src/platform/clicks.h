@@ -13,8 +13,8 @@ enum class Button { Left, Right };
 // Times count from any fixed moment.
 class ClickMaker {
 public:
-    // The click is meant for the dialogue that is shown, unless it only carries on the press before it:
-    // as the second half of a double click, or by joining a button that is still held.
+    // The click is meant for the dialogue that is shown, unless it only carries on the press before it: by joining
+    // a button that is still held, or in a run of quick presses at one place, which lasts a second at most.
     void Press(Button button, Point at, DialogueNumber shown, Duration now);
 
     // A release ends the wait for the second button, so it may complete a click.
@@ -37,6 +37,7 @@ private:
     Phase phase_ = Phase::Over;
     Event down_;  // its flags are the buttons that are held
     Duration pressedAt_{};
+    Duration runEndsAt_{};
     Duration repeatAt_{};
 };
 
