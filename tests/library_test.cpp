@@ -83,6 +83,16 @@ TEST(LibraryManager, NewLibraryWithAnImpossibleNameIsAskedForAgain) {
     EXPECT_EQ(Prompt(suite), "New Library Name ?");
 }
 
+TEST(LibraryManager, SlotListIsTheSameListAfterAMiss) {
+    Managing suite(WorkOn(PlacedScene()), 2);
+    const DialogueNumber list = suite.Type("c").image().dialogue;
+    for (const int column : {7, 8}) {
+        suite.Send({.left = true, .pointer = Suite::MiddleOf({5, column}), .dialogue = list});
+    }
+    EXPECT_EQ(suite.Beeps(), 1);
+    EXPECT_THAT(suite.From({5, 11}), StartsWith("Empty Slot"));
+}
+
 TEST(LibraryManager, ExtractingReplacesTheObjectsAndTheName) {
     Managing suite(WorkOn(PlacedScene()), 2);
     EXPECT_THAT(suite.Type("l2\r\rl3\r").Answer("y").Entry(4), EndsWith("'ball'"));

@@ -16,8 +16,8 @@ Event PollMouse(Ui& ui, Duration atMost) {
     return ui.mouse ? event : Event{.key = event.key, .pointer = event.pointer};
 }
 
-Event WaitKeyOrClick(Ui& ui, EndingButtons buttons) {
-    ui.input.Present();
+Event WaitKeyOrClick(Ui& ui, EndingButtons buttons, std::string_view name) {
+    ui.input.Present(name);
     ui.input.ShowMousePointer();
     for (;;) {
         Event event = ui.input.Wait();

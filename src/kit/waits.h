@@ -13,8 +13,9 @@ Event PollMouse(Ui& ui, Duration atMost = kForever);
 
 enum class EndingButtons { Left, Either };
 
-// A dialogue of its own. A click ends this wait whatever the mouse switch says. The key comes in capitals.
-Event WaitKeyOrClick(Ui& ui, EndingButtons buttons = EndingButtons::Left);
+// A dialogue of its own, which needs a name if it is waited at again (see Input::Present).
+// A click ends this wait whatever the mouse switch says. The key comes in capitals.
+Event WaitKeyOrClick(Ui& ui, EndingButtons buttons = EndingButtons::Left, std::string_view name = {});
 
 constexpr Box kContinueButton{200, 370, 240, 40};
 

@@ -71,7 +71,7 @@ PlacedCell* PickSlot(Manager& manager, const Picking& picking) {
         DrawPlacedCellsList(manager);
         if (picking.withEndPositions) DrawEndPositions(manager);
         DrawListButtons(ui, ListRow(0), ListRow(kPlacedCellCount), kNameColumn, 55);
-        const Event event = WaitKeyOrClick(ui, EndingButtons::Either);
+        const Event event = WaitKeyOrClick(ui, EndingButtons::Either, "slots");
         if (ui.mouse && event.right) return nullptr;
         const int slot = ui.mouse ? SlotUnder(event.pointer) : AskSlot(ui, picking.prompt);
         if (PlacedCells::Holds(slot) && (picking.emptySlotsToo || !cells[slot].name.empty())) return &cells[slot];
