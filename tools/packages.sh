@@ -10,23 +10,33 @@ has_line() {
     [[ $'\n'$1$'\n' == *$'\n'"$2"$'\n'* ]]
 }
 
-# Installs those of the packages that are missing. Without apt it can only name them, and hopes for the best.
+# install_packages PACKAGE...: in one command, so that sudo asks once. One stale source fails the update, but seldom
+# the install.
+install_packages() {
+    local sudo=()
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || return 1
+        sudo=(sudo)
+    fi
+    echo "Installing $*" >&2
+    "${sudo[@]}" bash -c 'apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"' bash "$@"
+}
+
+# Installs those of the packages that are missing. Where it cannot, it names them and hopes for the best.
 install_missing() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
         echo "This is no Debian system. If the build fails, install what corresponds to: $*" >&2
         return
     fi
-    local installed package missing=() sudo=()
+    local installed package missing=()
     installed=$(dpkg-query -W -f '${Package} ${db:Status-Status}\n' "$@" 2>/dev/null || true)
     for package in "$@"; do
         has_line "$installed" "$package installed" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
-
-    echo "Installing ${missing[*]}" >&2
-    ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    install_packages "${missing[@]}" ||
+        echo "Going on without some packages. An administrator can add them with: apt-get install ${missing[*]}" >&2
 }
 
 # fits FOLDER GENERATOR: CMake can neither follow a checkout that has moved nor change a folder's generator.
