@@ -71,7 +71,7 @@ struct InWindow : Folder {
         Desktop::Eventually([] { return ProcessesNamed("lumra").empty(); });
     }
 
-    Desktop desktop{*this, 3};
+    Desktop desktop{*this, {.width = 2560, .height = 1600, .zoom = 3}};
     pid_t editor = Spawn({SuiteProgramPath("lumrascn"), "demo"});
 };
 

@@ -17,7 +17,7 @@ bool NothingIsLeft() {
 
 TEST(Window, MainRoadByKeysAndMouse) {
     Folder folder;
-    Desktop desktop(folder, 2);
+    Desktop desktop(folder, {.width = 1920, .height = 1080, .zoom = 2});
     const pid_t editor = Launch(folder, "lumrascn");
     ASSERT_TRUE(desktop.EventuallyShows({6, 1}, "Auto Scale On")) << folder.Terminal();
     desktop.Xdotool(desktop.PointAt({29, 30}) + " key space space space");
@@ -39,6 +39,15 @@ TEST(Window, MainRoadByKeysAndMouse) {
     EXPECT_EQ(WaitForProcess(editor).exitStatus, 0);
     EXPECT_THAT(folder.Terminal(), EndsWith("LumraSCN v1.3.... Just Imagine....\n\n"));
     EXPECT_TRUE(NothingIsLeft());
+}
+
+TEST(Window, LeavesRoomForATitleBarAndAPanel) {
+    for (const Monitor& monitor : {Monitor{2560, 1440, 2}, {2560, 1600, 3}, {1280, 1024, 1}}) {
+        Folder folder;
+        Desktop desktop(folder, monitor);
+        Launch(folder, "lumrahlp");
+        EXPECT_TRUE(desktop.EventuallyShows({9, 35}, "Help Menu")) << monitor.height;
+    }
 }
 
 TEST(Window, DoubleClickOrLongPressOnDeleteDeletesNothing) {

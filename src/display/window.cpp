@@ -34,10 +34,15 @@ void StartVideo() {
     if (std::string(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// The usable area leaves out the panels only where the desktop tells of them, which Wayland never does.
 int LargestZoom() {
-    SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return 1;
-    return std::max(1, std::min(desktop.w / kScreenWidth, desktop.h / kScreenHeight));
+    constexpr int kPanelHeight = 48;
+    constexpr int kTitleBarHeight = 40;
+    SDL_Rect whole{};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayBounds(0, &whole) != 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    const int height = std::min(usable.h, whole.h - kPanelHeight) - kTitleBarHeight;
+    return std::max(1, std::min(usable.w / kScreenWidth, height / kScreenHeight));
 }
 
 }  // namespace

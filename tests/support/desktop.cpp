@@ -41,20 +41,20 @@ struct Desktop::Connection {
         XFlush(display);
     }
 
-    auto Grab(int x, int y, int width, int height) const {
+    auto Grab(Point at, int width, int height) const {
         const auto destroy = [](XImage* image) { XDestroyImage(image); };
         return std::unique_ptr<XImage, decltype(destroy)>(
-            XGetImage(display, DefaultRootWindow(display), x, y, width, height, AllPlanes, ZPixmap));
+            XGetImage(display, DefaultRootWindow(display), at.x, at.y, width, height, AllPlanes, ZPixmap));
     }
 };
 
-Desktop::Desktop(Folder& folder, int zoom) : folder_(folder), zoom_(zoom) {
+Desktop::Desktop(Folder& folder, Monitor monitor) : folder_(folder), monitor_(monitor) {
     // The server picks a free display number and writes it into the pipe once it is ready.
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
     const Descriptor numberIn(ends[0]);
     Descriptor numberOut(ends[1]);
-    const std::string size = std::to_string(kScreenWidth * zoom) + "x" + std::to_string(kScreenHeight * zoom) + "x24";
+    const std::string size = std::to_string(monitor.width) + "x" + std::to_string(monitor.height) + "x24";
     server_ = folder.Spawn({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", size, "-nolisten", "tcp"});
     numberOut.Close();
     std::string name = ":";
@@ -71,21 +71,27 @@ Desktop::~Desktop() {
     WaitForProcess(server_);
 }
 
+Point Desktop::OnDesktop(Point inWindow) const {
+    return {monitor_.width / 2 + (inWindow.x - kScreenWidth / 2) * monitor_.zoom,
+            monitor_.height / 2 + (inWindow.y - kScreenHeight / 2) * monitor_.zoom};
+}
+
 bool Desktop::Shows(TextCell at, std::string_view text) const {
+    const int zoom = monitor_.zoom;
     const int width = static_cast<int>(text.size()) * kGlyphWidth;
-    const auto image = x_->Grab((at.column - 1) * kGlyphWidth * zoom_, (at.row - 1) * kGlyphHeight * zoom_,
-                                width * zoom_, kGlyphHeight * zoom_);
+    const auto image = x_->Grab(OnDesktop({(at.column - 1) * kGlyphWidth, (at.row - 1) * kGlyphHeight}), width * zoom,
+                                kGlyphHeight * zoom);
     for (int y = 0; y < kGlyphHeight; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool ink = (GlyphOf(text[x / kGlyphWidth])[y] << x % kGlyphWidth & 0x80) != 0;
-            if (ink != ((XGetPixel(image.get(), x * zoom_, y * zoom_) & 0xFFFFFF) != 0)) return false;
+            if (ink != ((XGetPixel(image.get(), x * zoom, y * zoom) & 0xFFFFFF) != 0)) return false;
         }
     }
     return true;
 }
 
 Rgb Desktop::ColourAt(Point point) const {
-    const auto image = x_->Grab(point.x * zoom_, point.y * zoom_, 1, 1);
+    const auto image = x_->Grab(OnDesktop(point), 1, 1);
     const auto pixel = XGetPixel(image.get(), 0, 0);
     return {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
             static_cast<std::uint8_t>(pixel)};
@@ -109,8 +115,8 @@ void Desktop::Xdotool(const std::string& arguments) const {
 }
 
 std::string Desktop::PointAt(TextCell cell) const {
-    const Point point = Suite::MiddleOf(cell);
-    return "mousemove " + std::to_string(point.x * zoom_) + " " + std::to_string(point.y * zoom_);
+    const Point point = OnDesktop(Suite::MiddleOf(cell));
+    return "mousemove " + std::to_string(point.x) + " " + std::to_string(point.y);
 }
 
 void Desktop::SendKey(char key) const {

@@ -10,10 +10,17 @@
 
 namespace lumra::testing {
 
+// A screen's size, and the zoom at which the window is expected in its middle.
+struct Monitor {
+    int width = kScreenWidth;
+    int height = kScreenHeight;
+    int zoom = 1;
+};
+
 class Desktop {
 public:
-    // Programs that the folder starts from now on open their window here. The desktop is just the window's size.
-    explicit Desktop(Folder& folder, int zoom = 1);
+    // Programs that the folder starts from now on open their window here.
+    explicit Desktop(Folder& folder, Monitor monitor = {});
     ~Desktop();
 
     // Whether the desktop's pixels spell the text at that place.
@@ -36,8 +43,10 @@ public:
 private:
     struct Connection;
 
+    Point OnDesktop(Point inWindow) const;
+
     Folder& folder_;
-    int zoom_;
+    Monitor monitor_;
     pid_t server_ = 0;
     std::unique_ptr<Connection> x_;
 };
