@@ -35,9 +35,12 @@ TEST(Manual, SearchFindsEveryMessageAndCommandOnItsPage) {
     }
     for (int program = 0; program <= static_cast<int>(Program::StartScreen); ++program) {
         for (int error = 0; error < 100; ++error) {
-            const std::string line = ErrorMessage(static_cast<Program>(program), static_cast<Error>(error)).line1;
-            EXPECT_TRUE(foundUnder(kMessage, line)) << line;
+            const auto [line1, line2] = ErrorMessage(static_cast<Program>(program), static_cast<Error>(error), "NAME");
+            for (const std::string& line : {line1, line2}) EXPECT_TRUE(foundUnder(kMessage, line)) << line;
         }
+    }
+    for (const std::string kind : {"Sphere", "Cone", "Ring", "Polygon"}) {
+        EXPECT_TRUE(foundUnder("Command : ", "Error - Selected Item Not A " + kind + " !!")) << kind;
     }
     for (const auto& [command, endings] : std::vector<std::pair<std::string, std::vector<std::string>>>{
              {"", {"exit", "lumrascn", "trace", "error no", "filename", "ver", "text size", "dos", "zoom", "help"}},
